@@ -1,0 +1,29 @@
+// Subcommands of the bill window that later work brings; until then they fail clearly.
+#include <iostream>
+#include <string>
+
+#include "Commands.h"
+
+namespace askprice {
+
+void AddPendingCommands(CLI::App& app, int& exitCode) {
+    const struct {
+        const char* name;
+        const char* help;
+    } pending[] = {
+        {"show", "打开询价单窗口并输出其状态（JSON 或 SVG）"},
+        {"script", "按操作脚本驱动询价单窗口"},
+        {"serve", "在浏览器中提供询价单页面"},
+    };
+    for (const auto& p : pending) {
+        CLI::App* cmd = app.add_subcommand(p.name, std::string(p.help) + "（尚未提供）");
+        cmd->allow_extras();
+        const std::string name = p.name;
+        cmd->callback([name, &exitCode] {
+            std::cerr << "askprice " << name << ": 此命令尚未实现。\n";
+            exitCode = kExitError;
+        });
+    }
+}
+
+}  // namespace askprice

@@ -1,0 +1,21 @@
+#pragma once
+// Creating an account set: the schema, and optionally the demo data.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/db/Connection.h"
+
+namespace qv::schema {
+
+// Every schema/*.sql file, by file name, compiled into the library.
+const std::map<std::string, std::string_view>& EmbeddedSqlFiles();
+
+// Creates every table of an account set in one transaction; with withDemo the
+// demo account set's records follow in the same transaction.
+void CreateAccountSet(db::Connection& conn, bool withDemo);
+
+// True when the database already holds an account set (its bill table exists).
+bool HoldsAccountSet(db::Connection& conn);
+
+}  // namespace qv::schema

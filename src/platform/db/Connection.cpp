@@ -1,0 +1,71 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/SqliteConnection.h"
+
+namespace qv::db {
+
+std::int64_t Connection::QueryLong(std::string_view sql, const Params& params, std::int64_t def) {
+    const ResultSet rs = Query(sql, params);
+    return rs.Empty() ? def : rs.GetLong(std::size_t{0}, def);
+}
+
+double Connection::QueryDouble(std::string_view sql, const Params& params, double def) {
+    const ResultSet rs = Query(sql, params);
+    return rs.Empty() ? def : rs.GetDouble(std::size_t{0}, def);
+}
+
+std::string Connection::QueryText(std::string_view sql, const Params& params,
+                                  const std::string& def) {
+    const ResultSet rs = Query(sql, params);
+    return rs.Empty() ? def : rs.GetText(std::size_t{0}, def);
+}
+
+std::unique_ptr<Connection> Open(const std::string& target) {
+    if (target.rfind("postgresql://", 0) == 0 || target.rfind("postgres://", 0) == 0)
+        throw DbError(0, kErrOther, "此版本尚不支持服务器数据库: " + target);
+    return std::make_unique<SqliteConnection>(target);
+}
+
+Transaction::Transaction(Connection& conn) : conn_(conn) {
+    if (conn_.InTransaction()) {
+        savepoint_ = "qv_scope_" + std::to_string(conn_.scopeDepth_ + 1);
+        conn_.Savepoint(savepoint_);
+    } else {
+        conn_.Begin();
+    }
+    ++conn_.scopeDepth_;
+}
+
+Transaction::~Transaction() {
+    if (!active_) return;
+    try {
+        Rollback();
+    } catch (...) {
+        // A destructor must not throw; the engine ends the transaction on close anyway.
+    }
+}
+
+void Transaction::Commit() {
+    if (!active_) throw DbError(0, kErrOther, "transaction already ended");
+    active_ = false;
+    --conn_.scopeDepth_;
+    if (savepoint_.empty())
+        conn_.Commit();
+    else
+        conn_.ReleaseSavepoint(savepoint_);
+}
+
+void Transaction::Rollback() {
+    if (!active_) return;
+    active_ = false;
+    --conn_.scopeDepth_;
+    if (savepoint_.empty()) {
+        conn_.Rollback();
+    } else {
+        conn_.RollbackToSavepoint(savepoint_);
+        conn_.ReleaseSavepoint(savepoint_);
+    }
+}
+
+}  // namespace qv::db

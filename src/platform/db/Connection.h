@@ -1,0 +1,76 @@
+#pragma once
+// The account set's database connection. Callers write one SQL text for every
+// engine, with $1, $2, … placeholders for every value, and never name the engine.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/db/ResultSet.h"
+#include "platform/db/Value.h"
+
+namespace qv::db {
+
+class Connection {
+  public:
+    virtual ~Connection() = default;
+
+    // Runs one statement and returns the number of rows it changed.
+    virtual std::int64_t Execute(std::string_view sql, const Params& params = {}) = 0;
+    // Runs one query and reads all its rows.
+    virtual ResultSet Query(std::string_view sql, const Params& params = {}) = 0;
+    // Runs several statements separated by ";" without parameters (schema scripts).
+    virtual void ExecuteScript(std::string_view script) = 0;
+
+    // Plain transaction control; Transaction below is the usual way.
+    virtual void Begin() = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() = 0;
+    virtual bool InTransaction() const = 0;
+
+    // Named savepoints for nested work inside a transaction.
+    virtual void Savepoint(const std::string& name) = 0;
+    virtual void ReleaseSavepoint(const std::string& name) = 0;
+    virtual void RollbackToSavepoint(const std::string& name) = 0;
+
+    // "sqlite" or "postgresql": for diagnostics only, never for choosing SQL.
+    virtual std::string EngineName() const = 0;
+
+    // Convenience: first column of the first row, or the default when there is none.
+    std::int64_t QueryLong(std::string_view sql, const Params& params = {}, std::int64_t def = 0);
+    double QueryDouble(std::string_view sql, const Params& params = {}, double def = 0.0);
+    std::string QueryText(std::string_view sql, const Params& params = {},
+                          const std::string& def = "");
+
+    // Depth of Transaction scopes; a nested scope becomes a savepoint.
+    int ScopeDepth() const { return scopeDepth_; }
+
+  private:
+    friend class Transaction;
+    int scopeDepth_ = 0;
+};
+
+// Opens an account set: a file path (or ":memory:") opens the embedded engine.
+std::unique_ptr<Connection> Open(const std::string& target);
+
+// A unit of work that rolls back unless Commit() was called. The outermost scope
+// begins a transaction; a scope opened inside another becomes a savepoint, so a
+// failure rolled back inside leaves the outer work usable.
+class Transaction {
+  public:
+    explicit Transaction(Connection& conn);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+    void Rollback();
+    bool Active() const { return active_; }
+
+  private:
+    Connection& conn_;
+    std::string savepoint_;  // empty for the outermost scope
+    bool active_ = true;
+};
+
+}  // namespace qv::db

@@ -1,0 +1,297 @@
+#include "platform/db/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+#include "platform/db/DbError.h"
+
+namespace qv::db {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+bool IsIdentifier(const std::string& s) {
+    static const std::regex re("[A-Za-z_][A-Za-z0-9_]*");
+    return std::regex_match(s, re);
+}
+
+// The table a write statement targets and what it does to it, read from our own SQL text.
+struct WriteTarget {
+    std::string verb;   // INSERT, UPDATE, DELETE or empty
+    std::string table;  // as written
+};
+
+WriteTarget TargetOf(std::string_view sql) {
+    static const std::regex re(
+        R"(^\s*(INSERT|REPLACE|UPDATE|DELETE)\s+(?:OR\s+\w+\s+)?(?:INTO\s+|FROM\s+)?([A-Za-z_][A-Za-z0-9_]*))",
+        std::regex::icase);
+    std::match_results<std::string_view::const_iterator> m;
+    if (!std::regex_search(sql.begin(), sql.end(), m, re)) return {};
+    return {Upper(m[1].str()), m[2].str()};
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::string& path) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DbError(rc, kErrOther, "无法打开账套数据库 " + path + ": " + msg);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    try {
+        Plain("PRAGMA foreign_keys=ON");
+        if (path != ":memory:" && !path.empty()) {
+            // WAL lets several workstations read while one writes; it needs a writable folder.
+            Query("PRAGMA journal_mode=WAL");
+            Plain("PRAGMA synchronous=NORMAL");
+        }
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+SqliteConnection::~SqliteConnection() {
+    for (auto& [sql, p] : cache_) sqlite3_finalize(p.stmt);
+    sqlite3_close(db_);
+}
+
+SqliteConnection::Prepared& SqliteConnection::Prepare(std::string_view sql) {
+    const std::string key(sql);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, key.c_str(), static_cast<int>(key.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) Raise(rc, sql, nullptr);
+    if (!stmt) throw DbError(0, kErrOther, "empty statement");
+
+    Prepared p;
+    p.stmt = stmt;
+    std::vector<std::string> names;
+    const int ncol = sqlite3_column_count(stmt);
+    names.reserve(ncol);
+    for (int i = 0; i < ncol; ++i) names.emplace_back(sqlite3_column_name(stmt, i));
+    p.columns = std::make_shared<const ColumnSet>(std::move(names));
+
+    // Placeholders are $1, $2, …: map each to the engine's slot once per statement.
+    const int nparam = sqlite3_bind_parameter_count(stmt);
+    for (int slot = 1; slot <= nparam; ++slot) {
+        const char* name = sqlite3_bind_parameter_name(stmt, slot);
+        const std::string n = name ? name : "";
+        if (n.size() < 2 || n[0] != '$' ||
+            !std::all_of(n.begin() + 1, n.end(), [](unsigned char c) { return std::isdigit(c); })) {
+            sqlite3_finalize(stmt);
+            throw DbError(0, kErrOther,
+                          "placeholder " + (n.empty() ? std::string("?") : n) +
+                              " is not of the form $n in: " + key);
+        }
+        const std::size_t k = std::stoul(n.substr(1));
+        if (k == 0) {
+            sqlite3_finalize(stmt);
+            throw DbError(0, kErrOther, "placeholder $0 in: " + key);
+        }
+        if (p.slots.size() < k) p.slots.resize(k, 0);
+        p.slots[k - 1] = slot;
+    }
+    return cache_.emplace(key, std::move(p)).first->second;
+}
+
+void SqliteConnection::Bind(Prepared& p, std::string_view sql, const Params& params) {
+    if (params.size() < p.slots.size())
+        throw DbError(0, kErrOther,
+                      "statement needs " + std::to_string(p.slots.size()) + " values, got " +
+                          std::to_string(params.size()) + ": " + std::string(sql));
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const int slot = i < p.slots.size() ? p.slots[i] : 0;
+        if (slot == 0)
+            throw DbError(
+                0, kErrOther,
+                "value for $" + std::to_string(i + 1) + " has no placeholder: " + std::string(sql));
+        const Value& v = params[i];
+        int rc = SQLITE_OK;
+        if (const auto* n = std::get_if<std::int64_t>(&v)) {
+            rc = sqlite3_bind_int64(p.stmt, slot, *n);
+        } else if (const auto* d = std::get_if<double>(&v)) {
+            rc = sqlite3_bind_double(p.stmt, slot, *d);
+        } else if (const auto* s = std::get_if<std::string>(&v)) {
+            rc = sqlite3_bind_text64(p.stmt, slot, s->data(), s->size(), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
+        } else {
+            rc = sqlite3_bind_null(p.stmt, slot);
+        }
+        if (rc != SQLITE_OK) Raise(rc, sql, &params);
+    }
+}
+
+void SqliteConnection::Run(Prepared& p, std::string_view sql,
+                           std::vector<std::vector<Value>>* out) {
+    const int ncol = static_cast<int>(p.columns->names.size());
+    for (;;) {
+        const int rc = sqlite3_step(p.stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(p.stmt);
+            return Raise(rc, sql, nullptr);
+        }
+        if (!out) continue;
+        std::vector<Value>& row = out->emplace_back();
+        row.reserve(ncol);
+        for (int c = 0; c < ncol; ++c) {
+            switch (sqlite3_column_type(p.stmt, c)) {
+                case SQLITE_INTEGER:
+                    row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(p.stmt, c)));
+                    break;
+                case SQLITE_FLOAT:
+                    row.emplace_back(sqlite3_column_double(p.stmt, c));
+                    break;
+                case SQLITE_NULL:
+                    row.emplace_back(Null{});
+                    break;
+                default: {
+                    const auto* text = sqlite3_column_text(p.stmt, c);
+                    const int len = sqlite3_column_bytes(p.stmt, c);
+                    row.emplace_back(std::string(reinterpret_cast<const char*>(text), len));
+                }
+            }
+        }
+    }
+    sqlite3_reset(p.stmt);
+}
+
+std::int64_t SqliteConnection::Execute(std::string_view sql, const Params& params) {
+    Prepared& p = Prepare(sql);
+    Bind(p, sql, params);
+    try {
+        Run(p, sql, nullptr);
+    } catch (const DbError& e) {
+        sqlite3_clear_bindings(p.stmt);
+        if (e.Number() == kErrForeignKey)
+            throw DbError(e.EngineCode(), kErrForeignKey,
+                          e.Text() + MissingMasterTable(sql, params));
+        throw;
+    }
+    sqlite3_clear_bindings(p.stmt);
+    return sqlite3_changes64(db_);
+}
+
+ResultSet SqliteConnection::Query(std::string_view sql, const Params& params) {
+    Prepared& p = Prepare(sql);
+    Bind(p, sql, params);
+    std::vector<std::vector<Value>> rows;
+    try {
+        Run(p, sql, &rows);
+    } catch (...) {
+        sqlite3_clear_bindings(p.stmt);
+        throw;
+    }
+    sqlite3_clear_bindings(p.stmt);
+    return ResultSet(p.columns, std::move(rows));
+}
+
+void SqliteConnection::ExecuteScript(std::string_view script) {
+    const std::string text(script);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err);
+    if (err) sqlite3_free(err);
+    if (rc != SQLITE_OK) Raise(sqlite3_extended_errcode(db_), "(script)", nullptr);
+}
+
+void SqliteConnection::Plain(const std::string& sql) {
+    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Raise(sqlite3_extended_errcode(db_), sql, nullptr);
+}
+
+// A write refused for a missing master record: find which master table it names.
+// The statement is run once more with the check deferred inside a savepoint that is
+// always rolled back, so the engine itself reports the master table of the violation.
+std::string SqliteConnection::MissingMasterTable(std::string_view sql, const Params& params) {
+    const WriteTarget target = TargetOf(sql);
+    if (target.table.empty() || !IsIdentifier(target.table)) return "";
+    if (target.verb == "DELETE") return ": 主表 " + Upper(target.table) + " 的记录仍被引用";
+
+    std::string master;
+    try {
+        Plain("SAVEPOINT qv_fk_probe");
+        Plain("PRAGMA defer_foreign_keys=ON");
+        try {
+            Prepared& p = Prepare(sql);
+            Bind(p, sql, params);
+            Run(p, sql, nullptr);
+            sqlite3_clear_bindings(p.stmt);
+            // The table name is our own statement's, checked to be a plain identifier.
+            ResultSet rs = Query("PRAGMA foreign_key_check(" + target.table + ")");
+            if (!rs.Empty()) master = rs.GetText("parent");
+        } catch (const DbError&) {
+        }
+        Plain("PRAGMA defer_foreign_keys=OFF");
+        Plain("ROLLBACK TO qv_fk_probe");
+        Plain("RELEASE qv_fk_probe");
+    } catch (const DbError&) {
+    }
+    // An update of a key that rows elsewhere still point at.
+    if (master.empty() && target.verb == "UPDATE") master = target.table;
+    return master.empty() ? "" : ": 主表 " + Upper(master) + " 中没有对应的记录";
+}
+
+[[noreturn]] void SqliteConnection::Raise(int rc, std::string_view sql, const Params*) {
+    const int ext = db_ ? sqlite3_extended_errcode(db_) : rc;
+    const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    const int code = (ext & 0xff) == (rc & 0xff) ? ext : rc;
+    switch (code) {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+            throw DbError(code, kErrUnique, "NOUNIQUE: " + msg);
+        case SQLITE_CONSTRAINT_FOREIGNKEY:
+            throw DbError(code, kErrForeignKey, msg);
+        default:
+            break;
+    }
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        throw DbError(code, kErrBusy, "账套数据库正被其他工作站使用: " + msg);
+    throw DbError(code, kErrOther, msg + " [" + std::string(sql.substr(0, 200)) + "]");
+}
+
+void SqliteConnection::Begin() {
+    Plain("BEGIN IMMEDIATE");
+}
+void SqliteConnection::Commit() {
+    Plain("COMMIT");
+}
+void SqliteConnection::Rollback() {
+    if (InTransaction()) Plain("ROLLBACK");
+}
+bool SqliteConnection::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+void SqliteConnection::Savepoint(const std::string& name) {
+    if (!IsIdentifier(name)) throw DbError(0, kErrOther, "bad savepoint name: " + name);
+    Plain("SAVEPOINT " + name);
+}
+void SqliteConnection::ReleaseSavepoint(const std::string& name) {
+    if (!IsIdentifier(name)) throw DbError(0, kErrOther, "bad savepoint name: " + name);
+    Plain("RELEASE " + name);
+}
+void SqliteConnection::RollbackToSavepoint(const std::string& name) {
+    if (!IsIdentifier(name)) throw DbError(0, kErrOther, "bad savepoint name: " + name);
+    Plain("ROLLBACK TO " + name);
+}
+
+}  // namespace qv::db

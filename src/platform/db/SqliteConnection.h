@@ -1,0 +1,60 @@
+#pragma once
+// The embedded engine: one account set in one SQLite file.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/Connection.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qv::db {
+
+class SqliteConnection final : public Connection {
+  public:
+    // Opens (and creates when missing) the file; ":memory:" gives a private database.
+    explicit SqliteConnection(const std::string& path);
+    ~SqliteConnection() override;
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    std::int64_t Execute(std::string_view sql, const Params& params = {}) override;
+    ResultSet Query(std::string_view sql, const Params& params = {}) override;
+    void ExecuteScript(std::string_view script) override;
+
+    void Begin() override;
+    void Commit() override;
+    void Rollback() override;
+    bool InTransaction() const override;
+
+    void Savepoint(const std::string& name) override;
+    void ReleaseSavepoint(const std::string& name) override;
+    void RollbackToSavepoint(const std::string& name) override;
+
+    std::string EngineName() const override { return "sqlite"; }
+
+    // The raw handle, for benchmarks that compare the layer with the bare engine.
+    sqlite3* Handle() const { return db_; }
+
+  private:
+    struct Prepared {
+        sqlite3_stmt* stmt = nullptr;
+        std::shared_ptr<const ColumnSet> columns;
+        std::vector<int> slots;  // engine parameter index of $1, $2, …
+    };
+
+    Prepared& Prepare(std::string_view sql);
+    void Bind(Prepared& p, std::string_view sql, const Params& params);
+    // Steps the statement to its end; rows are collected when out is given.
+    void Run(Prepared& p, std::string_view sql, std::vector<std::vector<Value>>* out);
+    [[noreturn]] void Raise(int rc, std::string_view sql, const Params* params);
+    std::string MissingMasterTable(std::string_view sql, const Params& params);
+    void Plain(const std::string& sql);
+
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, Prepared> cache_;
+};
+
+}  // namespace qv::db

@@ -1,0 +1,249 @@
+// Behaviour of the database layer that every engine must show the same way.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+namespace qv::db {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A minimal master/detail pair shaped like the bill tables, so the layer is tested
+// without depending on the account set's full schema.
+constexpr const char* kFixture = R"(
+CREATE TABLE Item (lngItemID BIGINT PRIMARY KEY, strItemName VARCHAR(80) NOT NULL);
+CREATE TABLE AskPrice (
+  lngAskPriceID BIGINT PRIMARY KEY, intYear SMALLINT, bytPeriod SMALLINT,
+  strReceiptNo VARCHAR(6), lngReceiptNo BIGINT, lngOrganizationID BIGINT, strNote VARCHAR(80),
+  UNIQUE (intYear, bytPeriod, strReceiptNo, lngReceiptNo, lngOrganizationID));
+CREATE TABLE AskPriceDetail (
+  lngAskPriceDetailID BIGINT PRIMARY KEY,
+  lngAskPriceID BIGINT NOT NULL REFERENCES AskPrice (lngAskPriceID),
+  lngItemID BIGINT NOT NULL REFERENCES Item (lngItemID), dblPrice DOUBLE PRECISION);
+INSERT INTO Item VALUES (1, '螺丝');
+INSERT INTO AskPrice VALUES (1, 2026, 11, 'XJ', 1, 1, NULL);
+)";
+
+// One engine under test: how to open two connections on the same account set.
+struct Engine {
+    std::string name;
+    std::function<std::string(const std::string& testName)> makeTarget;
+};
+
+class ConnectionTest : public ::testing::TestWithParam<Engine> {
+  protected:
+    void SetUp() override {
+        target_ =
+            GetParam().makeTarget(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        conn_ = Open(target_);
+        conn_->ExecuteScript(kFixture);
+    }
+    void TearDown() override {
+        conn_.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(target_ + suffix);
+    }
+
+    std::string target_;
+    std::unique_ptr<Connection> conn_;
+};
+
+Engine SqliteFile() {
+    return {"sqlite", [](const std::string& test) {
+                std::string safe = test;
+                for (char& c : safe)
+                    if (c == '/') c = '_';
+                const fs::path p = fs::temp_directory_path() / ("qv_db_" + safe + ".sqlite");
+                for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
+                return p.string();
+            }};
+}
+
+TEST_P(ConnectionTest, TextRoundTripsVerbatim) {
+    const std::string texts[] = {
+        "O'Brien's \"quote\"",
+        "a; DROP TABLE AskPrice; --",
+        "-- not a comment",
+        "报价单：螺丝 M6×20（含税）",
+        " ",
+        "",
+    };
+    std::int64_t id = 100;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        conn_->Execute("INSERT INTO AskPrice (lngAskPriceID, strNote) VALUES ($1, $2)",
+                       {Value{id}, Value{text}});
+        EXPECT_EQ(
+            conn_->QueryText("SELECT strNote FROM AskPrice WHERE lngAskPriceID = $1", {Value{id}}),
+            text);
+        ++id;
+    }
+    EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM AskPrice"), 7);
+}
+
+TEST_P(ConnectionTest, DuplicateBillNumberRaisesNoUnique) {
+    try {
+        conn_->Execute(
+            "INSERT INTO AskPrice (lngAskPriceID, intYear, bytPeriod, strReceiptNo, lngReceiptNo, "
+            "lngOrganizationID) VALUES ($1, $2, $3, $4, $5, $6)",
+            {Value{std::int64_t{2}}, Value{std::int64_t{2026}}, Value{std::int64_t{11}},
+             Value{std::string("XJ")}, Value{std::int64_t{1}}, Value{std::int64_t{1}}});
+        FAIL() << "duplicate number accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number(), kErrUnique);
+        EXPECT_NE(e.Text().find("NOUNIQUE"), std::string::npos) << e.Text();
+    }
+    // A duplicate id is a duplicate key too.
+    try {
+        conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                       {Value{std::int64_t{1}}, Value{std::string("x")}});
+        FAIL() << "duplicate id accepted";
+    } catch (const DbError& e) {
+        EXPECT_NE(e.Text().find("NOUNIQUE"), std::string::npos) << e.Text();
+    }
+}
+
+TEST_P(ConnectionTest, MissingMasterRecordRaises3201NamingTheTable) {
+    struct Case {
+        const char* sql;
+        Params params;
+        const char* master;
+    };
+    const Case cases[] = {
+        {"INSERT INTO AskPriceDetail VALUES ($1, $2, $3, $4)",
+         {Value{std::int64_t{1}}, Value{std::int64_t{1}}, Value{std::int64_t{99}}, Value{1.5}},
+         "ITEM"},
+        {"INSERT INTO AskPriceDetail VALUES ($1, $2, $3, $4)",
+         {Value{std::int64_t{2}}, Value{std::int64_t{77}}, Value{std::int64_t{1}}, Value{1.5}},
+         "ASKPRICE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.master);
+        try {
+            conn_->Execute(c.sql, c.params);
+            FAIL() << "missing master accepted";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Number(), kErrForeignKey);
+            EXPECT_NE(e.Text().find(c.master), std::string::npos) << e.Text();
+        }
+    }
+    // The probe that names the table leaves nothing behind.
+    EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM AskPriceDetail"), 0);
+    EXPECT_FALSE(conn_->InTransaction());
+}
+
+TEST_P(ConnectionTest, RolledBackTransactionLeavesNoRow) {
+    {
+        Transaction tx(*conn_);
+        conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                       {Value{std::int64_t{2}}, Value{std::string("垫圈")}});
+        // Leaving the scope without Commit rolls back.
+    }
+    EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item WHERE lngItemID = 2"), 0);
+    EXPECT_FALSE(conn_->InTransaction());
+
+    {
+        Transaction tx(*conn_);
+        conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                       {Value{std::int64_t{3}}, Value{std::string("螺母")}});
+        tx.Commit();
+    }
+    EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item WHERE lngItemID = 3"), 1);
+}
+
+TEST_P(ConnectionTest, SavepointRolledBackLeavesOuterUsable) {
+    Transaction outer(*conn_);
+    conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                   {Value{std::int64_t{10}}, Value{std::string("外层")}});
+    {
+        Transaction inner(*conn_);
+        conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                       {Value{std::int64_t{11}}, Value{std::string("内层")}});
+        // An expected failure inside the inner scope.
+        EXPECT_THROW(conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                                    {Value{std::int64_t{10}}, Value{std::string("重复")}}),
+                     DbError);
+    }
+    conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                   {Value{std::int64_t{12}}, Value{std::string("之后")}});
+    outer.Commit();
+    const ResultSet rs =
+        conn_->Query("SELECT lngItemID FROM Item WHERE lngItemID >= 10 ORDER BY 1");
+    ASSERT_EQ(rs.RowCount(), 2u);
+    EXPECT_EQ(ToInt64(rs.ValueAt(0, 0)), 10);
+    EXPECT_EQ(ToInt64(rs.ValueAt(1, 0)), 12);
+}
+
+TEST_P(ConnectionTest, IntegersAbove32BitsRoundTrip) {
+    for (const std::int64_t id : {std::int64_t{1} << 31, (std::int64_t{1} << 53) + 1,
+                                  std::int64_t{9'000'000'000'000'000'000}}) {
+        conn_->Execute("INSERT INTO Item VALUES ($1, $2)", {Value{id}, Value{std::string("大")}});
+        EXPECT_EQ(conn_->QueryLong("SELECT lngItemID FROM Item WHERE lngItemID = $1", {Value{id}}),
+                  id);
+    }
+}
+
+TEST_P(ConnectionTest, ColumnsFoundByNameInAnyCaseOrByPosition) {
+    ResultSet rs = conn_->Query(
+        "SELECT lngAskPriceID, strReceiptNo AS \"单据号\", COUNT(*) AS cnt FROM AskPrice "
+        "GROUP BY lngAskPriceID, strReceiptNo");
+    ASSERT_FALSE(rs.Eof());
+    for (const char* name : {"lngAskPriceID", "LNGASKPRICEID", "lngaskpriceid"})
+        EXPECT_EQ(rs.GetLong(name), 1) << name;
+    EXPECT_EQ(rs.GetText("单据号"), "XJ");
+    EXPECT_EQ(rs.GetDouble("CNT"), 1.0);
+    EXPECT_EQ(rs.GetText(1), "XJ");
+    EXPECT_THROW(rs.GetLong("noSuchColumn"), DbError);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+}
+
+TEST_P(ConnectionTest, NullReadsAsTheCallersDefault) {
+    const ResultSet rs =
+        conn_->Query("SELECT strNote, intYear, NULL AS dblNothing FROM AskPrice WHERE 1 = 1");
+    EXPECT_TRUE(rs.IsNull("strNote"));
+    EXPECT_EQ(rs.GetText("strNote", " "), " ");
+    EXPECT_EQ(rs.GetLong("dblNothing", -1), -1);
+    EXPECT_EQ(rs.GetDouble("dblNothing", 2.5), 2.5);
+    EXPECT_EQ(rs.GetText("intYear"), "2026");  // numbers read as text too
+    EXPECT_EQ(conn_->QueryLong("SELECT lngItemID FROM Item WHERE 1 = 0", {}, -7), -7);
+}
+
+TEST_P(ConnectionTest, PlaceholdersMustMatchTheValues) {
+    // A repeated placeholder takes one value; a missing value is an error, not a NULL.
+    EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item WHERE lngItemID = $1 OR lngItemID = $1",
+                               {Value{std::int64_t{1}}}),
+              1);
+    EXPECT_THROW(conn_->Query("SELECT * FROM Item WHERE lngItemID = $1 AND strItemName = $2",
+                              {Value{std::int64_t{1}}}),
+                 DbError);
+    EXPECT_THROW(conn_->Query("SELECT * FROM Item WHERE lngItemID = ?", {Value{std::int64_t{1}}}),
+                 DbError);
+}
+
+TEST_P(ConnectionTest, TwoConnectionsShareCommittedWork) {
+    auto other = Open(target_);
+    {
+        Transaction tx(*conn_);
+        conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                       {Value{std::int64_t{20}}, Value{std::string("共享")}});
+        // Not yet visible to the other workstation.
+        EXPECT_EQ(other->QueryLong("SELECT COUNT(*) FROM Item WHERE lngItemID = 20"), 0);
+        tx.Commit();
+    }
+    EXPECT_EQ(other->QueryText("SELECT strItemName FROM Item WHERE lngItemID = 20"), "共享");
+    other->Execute("UPDATE Item SET strItemName = $1 WHERE lngItemID = $2",
+                   {Value{std::string("改")}, Value{std::int64_t{20}}});
+    EXPECT_EQ(conn_->QueryText("SELECT strItemName FROM Item WHERE lngItemID = 20"), "改");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::Values(SqliteFile()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace qv::db
