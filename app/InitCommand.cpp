@@ -61,8 +61,8 @@ bool CanWriteTo(const fs::path& p) {
     const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        std::cerr << "askprice init: 无法写入 " << p.string() << "：目录 " << dir.string()
-                  << " 不存在。\n";
+        std::cerr << "askprice init: 无法写入 " << p.string() << "：" << dir.string()
+                  << (fs::exists(dir, ec) ? " 不是目录。\n" : " 目录不存在。\n");
         return false;
     }
     const fs::path probe = dir / (".askprice-write-test-" + std::to_string(::getpid()));

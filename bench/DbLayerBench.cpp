@@ -95,7 +95,8 @@ double ReadLayer(Fixture& f, std::int64_t billId) {
     qv::db::ResultSet rs = f.conn->Query(kSelect, {Value{billId}});
     double sum = 0;
     for (; !rs.Eof(); rs.MoveNext())
-        sum += static_cast<double>(rs.GetLong("lngItemID")) + rs.GetDouble("dblQuantityLow") +
+        sum += static_cast<double>(rs.GetLong("lngAskPriceDetailID") % 2) +
+               static_cast<double>(rs.GetLong("lngItemID")) + rs.GetDouble("dblQuantityLow") +
                rs.GetDouble("dblPriceTax") + rs.GetDouble("dblPrice") +
                static_cast<double>(rs.GetText("strPromiseDate").size());
     return sum;
@@ -111,7 +112,8 @@ double ReadRaw(Fixture& f, std::int64_t billId) {
     while (sqlite3_step(st) == SQLITE_ROW) {
         const std::string date(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)),
                                sqlite3_column_bytes(st, 5));
-        sum += static_cast<double>(sqlite3_column_int64(st, 1)) + sqlite3_column_double(st, 2) +
+        sum += static_cast<double>(sqlite3_column_int64(st, 0) % 2) +
+               static_cast<double>(sqlite3_column_int64(st, 1)) + sqlite3_column_double(st, 2) +
                sqlite3_column_double(st, 3) + sqlite3_column_double(st, 4) +
                static_cast<double>(date.size());
     }

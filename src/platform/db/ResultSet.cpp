@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "platform/db/DbError.h"
 
@@ -22,12 +23,23 @@ ColumnSet::ColumnSet(std::vector<std::string> columnNames) : names(std::move(col
 }
 
 long ColumnSet::Find(std::string_view name) const {
-    const auto it = index.find(Lower(name));
+    // Column names are short: lower-case them on the stack, not in a new string.
+    char buf[128];
+    if (name.size() > sizeof buf) {
+        const auto it = index.find(Lower(name));
+        return it == index.end() ? -1 : static_cast<long>(it->second);
+    }
+    for (std::size_t i = 0; i < name.size(); ++i)
+        buf[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    const auto it = index.find(std::string_view(buf, name.size()));
     return it == index.end() ? -1 : static_cast<long>(it->second);
 }
 
-ResultSet::ResultSet(std::shared_ptr<const ColumnSet> columns, std::vector<std::vector<Value>> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows)) {}
+ResultSet::ResultSet(std::shared_ptr<const ColumnSet> columns, std::vector<Value> cells)
+    : columns_(std::move(columns)), cells_(std::move(cells)) {
+    const std::size_t n = ColumnCount();
+    rowCount_ = n == 0 ? 0 : cells_.size() / n;
+}
 
 const std::string& ResultSet::ColumnName(std::size_t col) const {
     if (!columns_ || col >= columns_->names.size())
@@ -40,14 +52,24 @@ bool ResultSet::HasColumn(std::string_view name) const {
 }
 
 std::size_t ResultSet::ColumnIndex(std::string_view name) const {
+    for (const NameHit& h : hits_)
+        if (h.size == name.size() && std::memcmp(h.name.data(), name.data(), h.size) == 0)
+            return h.col;
     const long i = columns_ ? columns_->Find(name) : -1;
     if (i < 0) throw DbError(0, kErrOther, "no column named " + std::string(name));
+    if (!name.empty() && name.size() <= NameHit{}.name.size()) {
+        NameHit& h = hits_[nextHit_];
+        std::memcpy(h.name.data(), name.data(), name.size());
+        h.size = name.size();
+        h.col = static_cast<std::size_t>(i);
+        nextHit_ = (nextHit_ + 1) % hits_.size();
+    }
     return static_cast<std::size_t>(i);
 }
 
-const std::vector<Value>& ResultSet::Current() const {
+const Value* ResultSet::Current() const {
     if (Eof()) throw DbError(0, kErrOther, "no current row");
-    return rows_[cursor_];
+    return cells_.data() + cursor_ * ColumnCount();
 }
 
 const Value& ResultSet::At(std::string_view name) const {
@@ -55,8 +77,8 @@ const Value& ResultSet::At(std::string_view name) const {
 }
 
 const Value& ResultSet::At(std::size_t col) const {
-    const auto& row = Current();
-    if (col >= row.size())
+    const Value* row = Current();
+    if (col >= ColumnCount())
         throw DbError(0, kErrOther, "column position " + std::to_string(col) + " out of range");
     return row[col];
 }
@@ -81,9 +103,8 @@ std::string ResultSet::GetText(std::size_t col, const std::string& def) const {
 }
 
 const Value& ResultSet::ValueAt(std::size_t row, std::size_t col) const {
-    if (row >= rows_.size() || col >= rows_[row].size())
-        throw DbError(0, kErrOther, "cell out of range");
-    return rows_[row][col];
+    if (row >= rowCount_ || col >= ColumnCount()) throw DbError(0, kErrOther, "cell out of range");
+    return cells_[row * ColumnCount() + col];
 }
 
 const Value& ResultSet::ValueAt(std::size_t row, std::string_view name) const {

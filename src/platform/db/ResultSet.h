@@ -1,6 +1,8 @@
 #pragma once
 // A static, fully read result: columns found by name (any letter case) or position.
+#include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +15,16 @@ namespace qv::db {
 
 // Column names of one statement, with the lower-cased lookup map built once.
 struct ColumnSet {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+
     std::vector<std::string> names;
-    std::unordered_map<std::string, std::size_t> index;  // lower-cased name -> position
+    // lower-cased name -> position; looked up without building a string
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index;
 
     explicit ColumnSet(std::vector<std::string> columnNames);
     // Position of a column, or -1 when the statement has no such column.
@@ -24,16 +34,17 @@ struct ColumnSet {
 class ResultSet {
   public:
     ResultSet() = default;
-    ResultSet(std::shared_ptr<const ColumnSet> columns, std::vector<std::vector<Value>> rows);
+    // cells holds the rows one after the other, ColumnCount() values each.
+    ResultSet(std::shared_ptr<const ColumnSet> columns, std::vector<Value> cells);
 
-    std::size_t RowCount() const { return rows_.size(); }
+    std::size_t RowCount() const { return rowCount_; }
     std::size_t ColumnCount() const { return columns_ ? columns_->names.size() : 0; }
-    bool Empty() const { return rows_.empty(); }
+    bool Empty() const { return rowCount_ == 0; }
     const std::string& ColumnName(std::size_t col) const;
     bool HasColumn(std::string_view name) const;
 
     // Cursor in the style of a forward-read record set: starts on the first row.
-    bool Eof() const { return cursor_ >= rows_.size(); }
+    bool Eof() const { return cursor_ >= rowCount_; }
     void MoveNext() { ++cursor_; }
     void MoveFirst() { cursor_ = 0; }
     std::size_t CurrentRow() const { return cursor_; }
@@ -52,14 +63,24 @@ class ResultSet {
     // Any row, without moving the cursor.
     const Value& ValueAt(std::size_t row, std::size_t col) const;
     const Value& ValueAt(std::size_t row, std::string_view name) const;
-    const std::vector<std::vector<Value>>& Rows() const { return rows_; }
 
   private:
     std::size_t ColumnIndex(std::string_view name) const;
-    const std::vector<Value>& Current() const;
+    const Value* Current() const;
+
+    // Callers read the same few names on every row: remember where each name, spelled
+    // exactly so, was found, so reading a row costs no hashing.
+    struct NameHit {
+        std::array<char, 40> name{};
+        std::size_t size = 0;  // 0: unused
+        std::size_t col = 0;
+    };
+    mutable std::array<NameHit, 16> hits_{};
+    mutable std::size_t nextHit_ = 0;
 
     std::shared_ptr<const ColumnSet> columns_;
-    std::vector<std::vector<Value>> rows_;
+    std::vector<Value> cells_;
+    std::size_t rowCount_ = 0;
     std::size_t cursor_ = 0;
 };
 

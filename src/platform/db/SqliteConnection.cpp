@@ -140,8 +140,7 @@ void SqliteConnection::Bind(Prepared& p, std::string_view sql, const Params& par
     }
 }
 
-void SqliteConnection::Run(Prepared& p, std::string_view sql,
-                           std::vector<std::vector<Value>>* out) {
+void SqliteConnection::Run(Prepared& p, std::string_view sql, std::vector<Value>* out) {
     const int ncol = static_cast<int>(p.columns->names.size());
     for (;;) {
         const int rc = sqlite3_step(p.stmt);
@@ -151,22 +150,23 @@ void SqliteConnection::Run(Prepared& p, std::string_view sql,
             return Raise(rc, sql, nullptr);
         }
         if (!out) continue;
-        std::vector<Value>& row = out->emplace_back();
-        row.reserve(ncol);
+        std::vector<Value>& row = *out;
         for (int c = 0; c < ncol; ++c) {
-            switch (sqlite3_column_type(p.stmt, c)) {
+            // One value handle per cell: cheaper than asking the statement twice.
+            sqlite3_value* v = sqlite3_column_value(p.stmt, c);
+            switch (sqlite3_value_type(v)) {
                 case SQLITE_INTEGER:
-                    row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(p.stmt, c)));
+                    row.emplace_back(static_cast<std::int64_t>(sqlite3_value_int64(v)));
                     break;
                 case SQLITE_FLOAT:
-                    row.emplace_back(sqlite3_column_double(p.stmt, c));
+                    row.emplace_back(sqlite3_value_double(v));
                     break;
                 case SQLITE_NULL:
                     row.emplace_back(Null{});
                     break;
                 default: {
-                    const auto* text = sqlite3_column_text(p.stmt, c);
-                    const int len = sqlite3_column_bytes(p.stmt, c);
+                    const auto* text = sqlite3_value_text(v);
+                    const int len = sqlite3_value_bytes(v);
                     row.emplace_back(std::string(reinterpret_cast<const char*>(text), len));
                 }
             }
@@ -194,7 +194,8 @@ std::int64_t SqliteConnection::Execute(std::string_view sql, const Params& param
 ResultSet SqliteConnection::Query(std::string_view sql, const Params& params) {
     Prepared& p = Prepare(sql);
     Bind(p, sql, params);
-    std::vector<std::vector<Value>> rows;
+    std::vector<Value> rows;
+    rows.reserve(p.lastCells);
     try {
         Run(p, sql, &rows);
     } catch (...) {
@@ -202,6 +203,7 @@ ResultSet SqliteConnection::Query(std::string_view sql, const Params& params) {
         throw;
     }
     sqlite3_clear_bindings(p.stmt);
+    p.lastCells = rows.size();
     return ResultSet(p.columns, std::move(rows));
 }
 

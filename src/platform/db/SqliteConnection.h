@@ -42,13 +42,14 @@ class SqliteConnection final : public Connection {
     struct Prepared {
         sqlite3_stmt* stmt = nullptr;
         std::shared_ptr<const ColumnSet> columns;
-        std::vector<int> slots;  // engine parameter index of $1, $2, …
+        std::vector<int> slots;     // engine parameter index of $1, $2, …
+        std::size_t lastCells = 0;  // size of the last result, reserved for the next one
     };
 
     Prepared& Prepare(std::string_view sql);
     void Bind(Prepared& p, std::string_view sql, const Params& params);
     // Steps the statement to its end; rows are collected when out is given.
-    void Run(Prepared& p, std::string_view sql, std::vector<std::vector<Value>>* out);
+    void Run(Prepared& p, std::string_view sql, std::vector<Value>* out);
     [[noreturn]] void Raise(int rc, std::string_view sql, const Params* params);
     std::string MissingMasterTable(std::string_view sql, const Params& params);
     void Plain(const std::string& sql);

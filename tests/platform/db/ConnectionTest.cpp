@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/db/Connection.h"
@@ -34,6 +35,8 @@ INSERT INTO AskPrice VALUES (1, 2026, 11, 'XJ', 1, 1, NULL);
 struct Engine {
     std::string name;
     std::function<std::string(const std::string& testName)> makeTarget;
+
+    friend void PrintTo(const Engine& e, std::ostream* os) { *os << e.name; }
 };
 
 class ConnectionTest : public ::testing::TestWithParam<Engine> {
