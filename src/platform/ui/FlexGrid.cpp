@@ -1,0 +1,795 @@
+#include "platform/ui/FlexGrid.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/UiError.h"
+
+namespace qv::ui {
+
+FlexGrid::FlexGrid() : Control(ControlKind::FlexGrid) {
+    rows_.resize(2);
+    cols_.resize(2);
+    for (auto& r : rows_) r.cells.resize(cols_.size());
+    totalHeight_ = 2L * defaultRowHeight_;
+    SetBorderStyle(1);
+    Move(0, 0, 4800, 2400);
+}
+
+// ---- checks and sums ------------------------------------------------------------------------
+
+void FlexGrid::CheckRow(int row) const {
+    if (row < 0 || row >= Rows())
+        throw UiError(uierr::kInvalidRow, DisplayName() + ": invalid row " + std::to_string(row));
+}
+
+void FlexGrid::CheckCol(int col) const {
+    if (col < 0 || col >= Cols())
+        throw UiError(uierr::kInvalidCol,
+                      DisplayName() + ": invalid column " + std::to_string(col));
+}
+
+int FlexGrid::FixedWidth() const {
+    int w = 0;
+    for (int c = 0; c < fixedCols_ && c < Cols(); ++c)
+        w += EffWidth(cols_[static_cast<std::size_t>(c)]);
+    return w;
+}
+
+int FlexGrid::FixedHeight() const {
+    int h = 0;
+    for (int r = 0; r < fixedRows_ && r < Rows(); ++r)
+        h += EffHeight(rows_[static_cast<std::size_t>(r)]);
+    return h;
+}
+
+long FlexGrid::ContentWidth() const {
+    long w = 0;
+    for (const auto& c : cols_) w += EffWidth(c);
+    return w;
+}
+
+int FlexGrid::BorderWidth() const {
+    if (BorderStyle() == 0) return 0;
+    return (Appearance() == 1 ? 2 : 1) * Screen().twipsPerPixelX;
+}
+
+void FlexGrid::ScrollBarsNeeded(bool& h, bool& v) const {
+    const ScreenMetrics& s = Screen();
+    const long w0 = Width() - 2L * BorderWidth();
+    const long h0 = Height() - 2L * BorderWidth();
+    const long cw = ContentWidth();
+    const long ch = totalHeight_;
+    const bool allowH = (scrollBars_ & flex::kScrollHorizontal) != 0;
+    const bool allowV = (scrollBars_ & flex::kScrollVertical) != 0;
+    h = false;
+    v = false;
+    // One bar takes room from the other direction; settles within two rounds.
+    for (int round = 0; round < 3; ++round) {
+        const bool nh = allowH && cw > w0 - (v ? s.vScrollBarWidth : 0);
+        const bool nv = allowV && ch > h0 - (nh ? s.hScrollBarHeight : 0);
+        if (nh == h && nv == v) break;
+        h = nh;
+        v = nv;
+    }
+}
+
+bool FlexGrid::HScrollBarShown() const {
+    bool h, v;
+    ScrollBarsNeeded(h, v);
+    return h;
+}
+
+bool FlexGrid::VScrollBarShown() const {
+    bool h, v;
+    ScrollBarsNeeded(h, v);
+    return v;
+}
+
+int FlexGrid::ClientWidth() const {
+    bool h, v;
+    ScrollBarsNeeded(h, v);
+    return std::max(0, Width() - 2 * BorderWidth() - (v ? Screen().vScrollBarWidth : 0));
+}
+
+int FlexGrid::ClientHeight() const {
+    bool h, v;
+    ScrollBarsNeeded(h, v);
+    return std::max(0, Height() - 2 * BorderWidth() - (h ? Screen().hScrollBarHeight : 0));
+}
+
+int FlexGrid::MaxTopRow() const {
+    if (Rows() <= fixedRows_) return fixedRows_;
+    const long avail = ClientHeight() - FixedHeight();
+    long acc = 0;
+    for (int r = Rows() - 1; r >= fixedRows_; --r) {
+        acc += EffHeight(rows_[static_cast<std::size_t>(r)]);
+        if (acc > avail) return std::min(r + 1, Rows() - 1);
+    }
+    return fixedRows_;
+}
+
+int FlexGrid::MaxLeftCol() const {
+    if (Cols() <= fixedCols_) return fixedCols_;
+    const long avail = ClientWidth() - FixedWidth();
+    long acc = 0;
+    for (int c = Cols() - 1; c >= fixedCols_; --c) {
+        acc += EffWidth(cols_[static_cast<std::size_t>(c)]);
+        if (acc > avail) return std::min(c + 1, Cols() - 1);
+    }
+    return fixedCols_;
+}
+
+void FlexGrid::Normalize() {
+    const int lastRow = std::max(0, Rows() - 1);
+    const int lastCol = std::max(0, Cols() - 1);
+    row_ = std::clamp(row_, 0, lastRow);
+    col_ = std::clamp(col_, 0, lastCol);
+    rowSel_ = std::clamp(rowSel_, 0, lastRow);
+    colSel_ = std::clamp(colSel_, 0, lastCol);
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, MaxTopRow()));
+    leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, MaxLeftCol()));
+}
+
+void FlexGrid::Changed() {
+    Normalize();
+    Invalidate();
+}
+
+bool FlexGrid::CanPaint() const {
+    return Visible() && redraw_ && Parent() && Parent()->CanPaint();
+}
+
+// ---- shape ----------------------------------------------------------------------------------
+
+void FlexGrid::SetRows(int n) {
+    if (n < fixedRows_ || n < 0)
+        throw UiError(uierr::kInvalidRow, DisplayName() + ": Rows below FixedRows");
+    if (n == Rows()) return;
+    for (int r = n; r < Rows(); ++r) totalHeight_ -= EffHeight(rows_[static_cast<std::size_t>(r)]);
+    const int before = Rows();
+    rows_.resize(static_cast<std::size_t>(n));
+    for (int r = before; r < n; ++r) {
+        rows_[static_cast<std::size_t>(r)].cells.resize(cols_.size());
+        totalHeight_ += defaultRowHeight_;
+    }
+    Normalize();
+    Invalidate();
+}
+
+void FlexGrid::SetCols(int n) {
+    if (n < fixedCols_ || n < 0)
+        throw UiError(uierr::kInvalidCol, DisplayName() + ": Cols below FixedCols");
+    if (n == Cols()) return;
+    cols_.resize(static_cast<std::size_t>(n));
+    for (auto& r : rows_) r.cells.resize(cols_.size());
+    Normalize();
+    Invalidate();
+}
+
+void FlexGrid::SetFixedRows(int n) {
+    if (n < 0 || n > Rows())
+        throw UiError(uierr::kInvalidRow, DisplayName() + ": FixedRows beyond Rows");
+    if (n == fixedRows_) return;
+    fixedRows_ = n;
+    if (row_ < n && n < Rows()) row_ = rowSel_ = n;
+    Normalize();
+    Invalidate();
+}
+
+void FlexGrid::SetFixedCols(int n) {
+    if (n < 0 || n > Cols())
+        throw UiError(uierr::kInvalidCol, DisplayName() + ": FixedCols beyond Cols");
+    if (n == fixedCols_) return;
+    fixedCols_ = n;
+    if (col_ < n && n < Cols()) col_ = colSel_ = n;
+    Normalize();
+    Invalidate();
+}
+
+// ---- cells ----------------------------------------------------------------------------------
+
+const std::string& FlexGrid::TextMatrix(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)].text;
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, std::string text) {
+    CheckRow(row);
+    CheckCol(col);
+    auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+    if (cell.text == text) return;
+    cell.text = std::move(text);
+    Invalidate();
+}
+
+template <class F>
+void FlexGrid::ForSelection(F f) {
+    if (fillStyle_ == flex::kFillSingle) {
+        f(row_, col_);
+        return;
+    }
+    for (int r = std::min(row_, rowSel_); r <= std::max(row_, rowSel_); ++r)
+        for (int c = std::min(col_, colSel_); c <= std::max(col_, colSel_); ++c) f(r, c);
+}
+
+void FlexGrid::SetText(const std::string& text) {
+    ForSelection([&](int r, int c) { SetTextMatrix(r, c, text); });
+}
+
+Color FlexGrid::CellForeColorAt(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)].fore;
+}
+
+void FlexGrid::SetCellForeColorAt(int row, int col, Color c) {
+    CheckRow(row);
+    CheckCol(col);
+    auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+    if (cell.fore == c) return;
+    cell.fore = c;
+    Invalidate();
+}
+
+Color FlexGrid::CellBackColorAt(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)].back;
+}
+
+void FlexGrid::SetCellBackColorAt(int row, int col, Color c) {
+    CheckRow(row);
+    CheckCol(col);
+    auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+    if (cell.back == c) return;
+    cell.back = c;
+    Invalidate();
+}
+
+void FlexGrid::SetCellForeColor(Color c) {
+    ForSelection([&](int r, int col) { SetCellForeColorAt(r, col, c); });
+}
+
+void FlexGrid::SetCellBackColor(Color c) {
+    ForSelection([&](int r, int col) { SetCellBackColorAt(r, col, c); });
+}
+
+void FlexGrid::Clear() {
+    for (auto& r : rows_)
+        for (auto& c : r.cells) c = Cell{};
+    Invalidate();
+}
+
+// ---- current cell and selection -------------------------------------------------------------
+
+void FlexGrid::ChangeCell(int row, int col, int rowSel, int colSel) {
+    const bool moved = row != row_ || col != col_;
+    const bool selChanged = rowSel != rowSel_ || colSel != colSel_;
+    if (!moved && !selChanged) return;
+    if (moved) Fire(OnLeaveCell);
+    row_ = row;
+    col_ = col;
+    rowSel_ = rowSel;
+    colSel_ = colSel;
+    Invalidate();
+    if (moved) {
+        Fire(OnEnterCell);
+        Fire(OnRowColChange);
+    }
+    if (selChanged) Fire(OnSelChange);
+}
+
+void FlexGrid::SetRow(int row) {
+    CheckRow(row);
+    if (row == row_) return;
+    ChangeCell(row, col_, row, col_);
+}
+
+void FlexGrid::SetCol(int col) {
+    CheckCol(col);
+    if (col == col_) return;
+    ChangeCell(row_, col, row_, col);
+}
+
+void FlexGrid::SetCurrentCell(int row, int col) {
+    CheckRow(row);
+    CheckCol(col);
+    if (row == row_ && col == col_) return;
+    ChangeCell(row, col, row, col);
+}
+
+void FlexGrid::SetRowSel(int row) {
+    CheckRow(row);
+    if (row == rowSel_) return;
+    ChangeCell(row_, col_, row, colSel_);
+}
+
+void FlexGrid::SetColSel(int col) {
+    CheckCol(col);
+    if (col == colSel_) return;
+    ChangeCell(row_, col_, rowSel_, col);
+}
+
+// ---- scrolling ------------------------------------------------------------------------------
+
+void FlexGrid::SetScroll(int topRow, int leftCol) {
+    topRow = std::clamp(topRow, fixedRows_, std::max(fixedRows_, MaxTopRow()));
+    leftCol = std::clamp(leftCol, fixedCols_, std::max(fixedCols_, MaxLeftCol()));
+    if (topRow == topRow_ && leftCol == leftCol_) return;
+    topRow_ = topRow;
+    leftCol_ = leftCol;
+    Invalidate();
+    Fire(OnScroll);
+}
+
+void FlexGrid::SetTopRow(int row) {
+    if (row < fixedRows_ || row >= Rows())
+        throw UiError(uierr::kInvalidRow,
+                      DisplayName() + ": invalid TopRow " + std::to_string(row));
+    SetScroll(row, leftCol_);
+}
+
+void FlexGrid::SetLeftCol(int col) {
+    if (col < fixedCols_ || col >= Cols())
+        throw UiError(uierr::kInvalidCol,
+                      DisplayName() + ": invalid LeftCol " + std::to_string(col));
+    SetScroll(topRow_, col);
+}
+
+void FlexGrid::SetScrollBars(int v) {
+    if (v == scrollBars_) return;
+    scrollBars_ = v;
+    Normalize();
+    Invalidate();
+}
+
+void FlexGrid::ShowCell(int row, int col) {
+    CheckRow(row);
+    CheckCol(col);
+    int top = topRow_;
+    int left = leftCol_;
+    if (row >= fixedRows_) {
+        if (row < top) {
+            top = row;
+        } else {
+            const long avail = ClientHeight() - FixedHeight();
+            long bottom = 0;
+            for (int r = top; r <= row; ++r)
+                bottom += EffHeight(rows_[static_cast<std::size_t>(r)]);
+            while (bottom > avail && top < row) {
+                bottom -= EffHeight(rows_[static_cast<std::size_t>(top)]);
+                ++top;
+            }
+        }
+    }
+    if (col >= fixedCols_) {
+        if (col < left) {
+            left = col;
+        } else {
+            const long avail = ClientWidth() - FixedWidth();
+            long right = 0;
+            for (int c = left; c <= col; ++c) right += EffWidth(cols_[static_cast<std::size_t>(c)]);
+            while (right > avail && left < col) {
+                right -= EffWidth(cols_[static_cast<std::size_t>(left)]);
+                ++left;
+            }
+        }
+    }
+    SetScroll(top, left);
+}
+
+// ---- geometry -------------------------------------------------------------------------------
+
+int FlexGrid::ColWidth(int col) const {
+    CheckCol(col);
+    return EffWidth(cols_[static_cast<std::size_t>(col)]);
+}
+
+void FlexGrid::SetColWidth(int col, int width) {
+    if (width < -1) throw UiError(uierr::kInvalidValue, DisplayName() + ": negative column width");
+    if (col == -1) {
+        for (auto& c : cols_) c.width = width;
+    } else {
+        CheckCol(col);
+        auto& c = cols_[static_cast<std::size_t>(col)];
+        if (c.width == width || (width == -1 && c.width < 0)) return;
+        c.width = width;
+    }
+    Normalize();
+    Invalidate();
+}
+
+int FlexGrid::RowHeight(int row) const {
+    CheckRow(row);
+    return EffHeight(rows_[static_cast<std::size_t>(row)]);
+}
+
+void FlexGrid::SetRowHeight(int row, int height) {
+    if (height < -1) throw UiError(uierr::kInvalidValue, DisplayName() + ": negative row height");
+    if (row == -1) {
+        totalHeight_ = 0;
+        for (auto& r : rows_) {
+            r.height = height;
+            totalHeight_ += EffHeight(r);
+        }
+    } else {
+        CheckRow(row);
+        auto& r = rows_[static_cast<std::size_t>(row)];
+        if (r.height == height) return;
+        const int before = EffHeight(r);
+        r.height = height;
+        totalHeight_ += EffHeight(r) - before;
+    }
+    Normalize();
+    Invalidate();
+}
+
+int FlexGrid::ColPos(int col) const {
+    CheckCol(col);
+    int pos = 0;
+    if (col < fixedCols_) {
+        for (int c = 0; c < col; ++c) pos += EffWidth(cols_[static_cast<std::size_t>(c)]);
+        return pos;
+    }
+    pos = FixedWidth();
+    if (col >= leftCol_) {
+        for (int c = leftCol_; c < col; ++c) pos += EffWidth(cols_[static_cast<std::size_t>(c)]);
+    } else {
+        for (int c = col; c < leftCol_; ++c) pos -= EffWidth(cols_[static_cast<std::size_t>(c)]);
+    }
+    return pos;
+}
+
+int FlexGrid::RowPos(int row) const {
+    CheckRow(row);
+    int pos = 0;
+    if (row < fixedRows_) {
+        for (int r = 0; r < row; ++r) pos += EffHeight(rows_[static_cast<std::size_t>(r)]);
+        return pos;
+    }
+    pos = FixedHeight();
+    if (row >= topRow_) {
+        for (int r = topRow_; r < row; ++r) pos += EffHeight(rows_[static_cast<std::size_t>(r)]);
+    } else {
+        for (int r = row; r < topRow_; ++r) pos -= EffHeight(rows_[static_cast<std::size_t>(r)]);
+    }
+    return pos;
+}
+
+bool FlexGrid::ColIsVisible(int col) const {
+    CheckCol(col);
+    const int w = EffWidth(cols_[static_cast<std::size_t>(col)]);
+    if (w <= 0) return false;
+    if (col >= fixedCols_ && col < leftCol_) return false;
+    const int pos = ColPos(col);
+    return pos < ClientWidth() && pos + w > 0;
+}
+
+bool FlexGrid::RowIsVisible(int row) const {
+    CheckRow(row);
+    const int h = EffHeight(rows_[static_cast<std::size_t>(row)]);
+    if (h <= 0) return false;
+    if (row >= fixedRows_ && row < topRow_) return false;
+    const int pos = RowPos(row);
+    return pos < ClientHeight() && pos + h > 0;
+}
+
+int FlexGrid::RowAt(int y) const {
+    const int limit = ClientHeight();
+    if (y < 0 || y >= limit) return -1;
+    int pos = 0;
+    for (int r = 0; r < fixedRows_ && r < Rows(); ++r) {
+        const int h = EffHeight(rows_[static_cast<std::size_t>(r)]);
+        if (y < pos + h) return r;
+        pos += h;
+    }
+    for (int r = topRow_; r < Rows() && pos < limit; ++r) {
+        const int h = EffHeight(rows_[static_cast<std::size_t>(r)]);
+        if (y < pos + h) return r;
+        pos += h;
+    }
+    return -1;
+}
+
+int FlexGrid::ColAt(int x) const {
+    const int limit = ClientWidth();
+    if (x < 0 || x >= limit) return -1;
+    int pos = 0;
+    for (int c = 0; c < fixedCols_ && c < Cols(); ++c) {
+        const int w = EffWidth(cols_[static_cast<std::size_t>(c)]);
+        if (x < pos + w) return c;
+        pos += w;
+    }
+    for (int c = leftCol_; c < Cols() && pos < limit; ++c) {
+        const int w = EffWidth(cols_[static_cast<std::size_t>(c)]);
+        if (x < pos + w) return c;
+        pos += w;
+    }
+    return -1;
+}
+
+int FlexGrid::ColAlignment(int col) const {
+    CheckCol(col);
+    return cols_[static_cast<std::size_t>(col)].alignment;
+}
+
+void FlexGrid::SetColAlignment(int col, int alignment) {
+    if (col == -1) {
+        for (auto& c : cols_) c.alignment = alignment;
+    } else {
+        CheckCol(col);
+        cols_[static_cast<std::size_t>(col)].alignment = alignment;
+    }
+    Invalidate();
+}
+
+long FlexGrid::ColData(int col) const {
+    CheckCol(col);
+    return cols_[static_cast<std::size_t>(col)].data;
+}
+
+void FlexGrid::SetColData(int col, long v) {
+    CheckCol(col);
+    cols_[static_cast<std::size_t>(col)].data = v;
+}
+
+long FlexGrid::RowData(int row) const {
+    CheckRow(row);
+    return rows_[static_cast<std::size_t>(row)].data;
+}
+
+void FlexGrid::SetRowData(int row, long v) {
+    CheckRow(row);
+    rows_[static_cast<std::size_t>(row)].data = v;
+}
+
+// ---- rows, sort, columns --------------------------------------------------------------------
+
+void FlexGrid::AddItem(const std::string& tabbedText, int index) {
+    if (index < -1 || index > Rows())
+        throw UiError(uierr::kSubscript, DisplayName() + ": AddItem index out of range");
+    RowInfo row;
+    row.cells.resize(cols_.size());
+    std::size_t start = 0;
+    for (std::size_t c = 0; c < cols_.size(); ++c) {
+        const std::size_t tab = tabbedText.find('\t', start);
+        row.cells[c].text =
+            tabbedText.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+    }
+    totalHeight_ += EffHeight(row);
+    if (index == -1)
+        rows_.push_back(std::move(row));
+    else
+        rows_.insert(rows_.begin() + index, std::move(row));
+    Normalize();
+    Invalidate();
+}
+
+void FlexGrid::RemoveItem(int index) {
+    CheckRow(index);
+    if (index < fixedRows_)
+        throw UiError(uierr::kInvalidCall, DisplayName() + ": cannot remove a fixed row");
+    if (Rows() - fixedRows_ <= 1)
+        throw UiError(uierr::kLastRow, DisplayName() + ": cannot remove the last non-fixed row");
+    totalHeight_ -= EffHeight(rows_[static_cast<std::size_t>(index)]);
+    rows_.erase(rows_.begin() + index);
+    Normalize();
+    Invalidate();
+}
+
+namespace {
+
+bool ReadNumber(const std::string& text, double& out) {
+    std::string plain;
+    for (char c : text) {
+        if (c != ',') plain += c;
+    }
+    const char* s = plain.c_str();
+    while (*s == ' ') ++s;
+    char* end = nullptr;
+    out = std::strtod(s, &end);
+    if (end == s) {
+        out = 0;
+        return false;
+    }
+    while (*end == ' ') ++end;
+    return *end == '\0';
+}
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
+        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int CompareCells(const std::string& a, const std::string& b, int how) {
+    double x = 0;
+    double y = 0;
+    switch (how) {
+        case flex::kSortGenericAscending:
+        case flex::kSortGenericDescending: {
+            const bool nx = ReadNumber(a, x);
+            const bool ny = ReadNumber(b, y);
+            if (nx && ny) return x < y ? -1 : (x > y ? 1 : 0);
+            return CompareNoCase(a, b);
+        }
+        case flex::kSortNumericAscending:
+        case flex::kSortNumericDescending:
+            ReadNumber(a, x);
+            ReadNumber(b, y);
+            return x < y ? -1 : (x > y ? 1 : 0);
+        case flex::kSortStringNoCaseAscending:
+        case flex::kSortStringNoCaseDescending:
+            return CompareNoCase(a, b);
+        default:
+            return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+    }
+}
+
+}  // namespace
+
+void FlexGrid::SetSort(int how) {
+    if (how <= flex::kSortNone || how > flex::kSortStringDescending) return;
+    const int lo = std::max(std::min(row_, rowSel_), fixedRows_);
+    const int hi = std::max(row_, rowSel_);
+    if (hi <= lo) return;
+    const int c0 = std::min(col_, colSel_);
+    const int c1 = std::max(col_, colSel_);
+    const bool descending = how % 2 == 0;
+    std::stable_sort(
+        rows_.begin() + lo, rows_.begin() + hi + 1, [&](const RowInfo& a, const RowInfo& b) {
+            for (int c = c0; c <= c1; ++c) {
+                const int cmp = CompareCells(a.cells[static_cast<std::size_t>(c)].text,
+                                             b.cells[static_cast<std::size_t>(c)].text, how);
+                if (cmp != 0) return descending ? cmp > 0 : cmp < 0;
+            }
+            return false;
+        });
+    Invalidate();
+}
+
+void FlexGrid::SetColPosition(int col, int position) {
+    CheckCol(col);
+    CheckCol(position);
+    if (col == position) return;
+    auto move = [&](auto& v) {
+        auto item = std::move(v[static_cast<std::size_t>(col)]);
+        v.erase(v.begin() + col);
+        v.insert(v.begin() + position, std::move(item));
+    };
+    move(cols_);
+    for (auto& r : rows_) move(r.cells);
+    Normalize();
+    Invalidate();
+}
+
+void FlexGrid::SetRedraw(bool v) {
+    if (v == redraw_) return;
+    redraw_ = v;
+    if (v) Invalidate();
+}
+
+// ---- user input -----------------------------------------------------------------------------
+
+int FlexGrid::NextShownCol(int col, int step) const {
+    for (int c = col + step; c >= fixedCols_ && c < Cols(); c += step) {
+        if (EffWidth(cols_[static_cast<std::size_t>(c)]) > 0) return c;
+    }
+    return col;
+}
+
+int FlexGrid::NextShownRow(int row, int step) const {
+    for (int r = row + step; r >= fixedRows_ && r < Rows(); r += step) {
+        if (EffHeight(rows_[static_cast<std::size_t>(r)]) > 0) return r;
+    }
+    return row;
+}
+
+void FlexGrid::DefaultKeyDown(int keyCode, int shift) {
+    if (Rows() <= fixedRows_ || Cols() <= fixedCols_) return;
+    const bool extend = (shift & kShiftMask) != 0;
+    const bool ctrl = (shift & kCtrlMask) != 0;
+    int r = extend ? rowSel_ : row_;
+    int c = extend ? colSel_ : col_;
+    const int page = std::max(1, (ClientHeight() - FixedHeight()) / std::max(1, defaultRowHeight_));
+    switch (keyCode) {
+        case keys::kLeft:
+            c = NextShownCol(c, -1);
+            break;
+        case keys::kRight:
+            c = NextShownCol(c, 1);
+            break;
+        case keys::kUp:
+            r = NextShownRow(r, -1);
+            break;
+        case keys::kDown:
+            r = NextShownRow(r, 1);
+            break;
+        case keys::kHome:
+            c = NextShownCol(fixedCols_ - 1, 1);
+            if (ctrl) r = NextShownRow(fixedRows_ - 1, 1);
+            break;
+        case keys::kEnd:
+            c = NextShownCol(Cols(), -1);
+            if (ctrl) r = NextShownRow(Rows(), -1);
+            break;
+        case keys::kPageUp:
+            r = std::max(fixedRows_, r - page);
+            break;
+        case keys::kPageDown:
+            r = std::min(Rows() - 1, r + page);
+            break;
+        default:
+            return;
+    }
+    if (extend && selectionMode_ == flex::kSelectionFree) {
+        ChangeCell(row_, col_, r, c);
+    } else if (selectionMode_ == flex::kSelectionByRow) {
+        ChangeCell(r, c, r, Cols() - 1);
+    } else {
+        ChangeCell(r, c, r, c);
+    }
+    ShowCell(r, c);
+}
+
+void FlexGrid::DefaultMouseDown(int button, int shift, int x, int y) {
+    mouseRow_ = RowAt(y);
+    mouseCol_ = ColAt(x);
+    if (button != kLeftButton) return;
+    const int px = Screen().twipsPerPixelX;
+    if ((allowUserResizing_ & flex::kResizeColumns) && mouseRow_ >= 0 && mouseRow_ < fixedRows_) {
+        for (int c = 0; c < Cols(); ++c) {
+            if (!ColIsVisible(c)) continue;
+            const int right = ColPos(c) + ColWidth(c);
+            if (std::abs(x - right) <= 2 * px) {
+                resizingCol_ = c;
+                return;
+            }
+        }
+    }
+    if (mouseRow_ < fixedRows_ || mouseCol_ < fixedCols_) return;
+    if (selectionMode_ == flex::kSelectionByRow) {
+        ChangeCell(mouseRow_, fixedCols_, mouseRow_, Cols() - 1);
+    } else if (selectionMode_ == flex::kSelectionByColumn) {
+        ChangeCell(fixedRows_, mouseCol_, Rows() - 1, mouseCol_);
+    } else if (shift & kShiftMask) {
+        ChangeCell(row_, col_, mouseRow_, mouseCol_);
+    } else {
+        ChangeCell(mouseRow_, mouseCol_, mouseRow_, mouseCol_);
+    }
+    selecting_ = true;
+}
+
+void FlexGrid::DefaultMouseMove(int button, int, int x, int y) {
+    mouseRow_ = RowAt(y);
+    mouseCol_ = ColAt(x);
+    if (!(button & kLeftButton) || !selecting_ || resizingCol_ >= 0) return;
+    if (selectionMode_ != flex::kSelectionFree) return;
+    if (mouseRow_ < fixedRows_ || mouseCol_ < fixedCols_) return;
+    ChangeCell(row_, col_, mouseRow_, mouseCol_);
+}
+
+void FlexGrid::DefaultMouseUp(int button, int, int x, int y) {
+    mouseRow_ = RowAt(y);
+    mouseCol_ = ColAt(x);
+    selecting_ = false;
+    if (button == kLeftButton && resizingCol_ >= 0) {
+        const int c = resizingCol_;
+        resizingCol_ = -1;
+        SetColWidth(c, std::max(0, x - ColPos(c)));
+    }
+}
+
+}  // namespace qv::ui

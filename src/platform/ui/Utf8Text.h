@@ -1,0 +1,14 @@
+#pragma once
+// Editing works on characters, never on bytes: text is UTF-8 outside and code points inside.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qv::ui {
+
+std::u32string ToU32(std::string_view utf8);
+std::string ToU8(std::u32string_view text);
+std::string ToU8(char32_t ch);
+std::size_t CharCount(std::string_view utf8);
+
+}  // namespace qv::ui
