@@ -1,0 +1,105 @@
+#include "platform/host/HostPeriodCalendar.h"
+
+#include <map>
+
+#include "platform/host/DateText.h"
+#include "platform/host/TextConvert.h"
+
+namespace qv::host {
+
+std::vector<shell::AccountPeriodInfo> HostPeriodCalendar::Periods() {
+    std::vector<shell::AccountPeriodInfo> out;
+    auto rs = s_.conn.Query(
+        "SELECT intYear, bytPeriod, strStartDate, strEndDate FROM AccountPeriod"
+        " ORDER BY intYear, bytPeriod");
+    for (; !rs.Eof(); rs.MoveNext()) {
+        out.push_back({static_cast<int>(rs.GetLong(0)), static_cast<int>(rs.GetLong(1)),
+                       TextToDate(rs.GetText(2)), TextToDate(rs.GetText(3))});
+    }
+    return out;
+}
+
+std::string HostPeriodCalendar::strCurrentDate() {
+    return s_.strSignInDate.empty() ? TodayText() : s_.strSignInDate;
+}
+
+shell::AccountPeriodInfo HostPeriodCalendar::CurrentPeriod() {
+    const std::string today = strCurrentDate();
+    const auto periods = Periods();
+    if (periods.empty()) return {};
+    for (const auto& p : periods) {
+        // The first period that has not ended yet: the one holding the date, or the next.
+        if (today <= p.strEndDate) return p;
+    }
+    return periods.back();
+}
+
+int HostPeriodCalendar::intCurrentYear() {
+    return CurrentPeriod().intYear;
+}
+
+int HostPeriodCalendar::bytCurrentPeriod() {
+    return CurrentPeriod().bytPeriod;
+}
+
+bool HostPeriodCalendar::GetPeriodOfDate(const std::string& strDate,
+                                         shell::AccountPeriodInfo& period) {
+    const std::string date = TextToDate(strDate);
+    if (date.empty()) return false;
+    for (const auto& p : Periods()) {
+        if (p.strStartDate <= date && date <= p.strEndDate) {
+            period = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HostPeriodCalendar::GetOpeningPeriod(shell::AccountPeriodInfo& period) {
+    const auto periods = Periods();
+    if (periods.empty()) return false;
+    period = periods.front();
+    return true;
+}
+
+bool HostPeriodCalendar::blnIsStartPeriod(const std::string& strDate) {
+    shell::AccountPeriodInfo opening;
+    shell::AccountPeriodInfo of;
+    return GetOpeningPeriod(opening) && GetPeriodOfDate(strDate, of) &&
+           of.intYear == opening.intYear && of.bytPeriod == opening.bytPeriod;
+}
+
+std::string HostPeriodCalendar::strFirstOpenDate() {
+    struct Start {
+        int year;
+        int period;
+    };
+    std::map<long, Start> inUse;
+    auto mods =
+        s_.conn.Query("SELECT lngModuleID, intYear, bytPeriod FROM MODULE WHERE bytStatus = 1");
+    for (; !mods.Eof(); mods.MoveNext()) {
+        inUse[static_cast<long>(mods.GetLong(0))] = {static_cast<int>(mods.GetLong(1)),
+                                                     static_cast<int>(mods.GetLong(2))};
+    }
+    auto rs = s_.conn.Query("SELECT * FROM AccountPeriod ORDER BY intYear, bytPeriod");
+    std::string lastEnd;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int year = static_cast<int>(rs.GetLong("intYear"));
+        const int period = static_cast<int>(rs.GetLong("bytPeriod"));
+        lastEnd = TextToDate(rs.GetText("strEndDate"));
+        for (const auto& [module, start] : inUse) {
+            const std::string column = "lngCloseID" + std::to_string(module);
+            if (!rs.HasColumn(column) || rs.GetLong(column) > 0) continue;
+            if (year < start.year || (year == start.year && period < start.period)) continue;
+            return TextToDate(rs.GetText("strStartDate"));
+        }
+    }
+    return lastEnd.empty() ? strCurrentDate() : AddDays(lastEnd, 1);
+}
+
+bool HostPeriodCalendar::blnIsAccountDate(const std::string& strDate) {
+    shell::AccountPeriodInfo p;
+    return GetPeriodOfDate(strDate, p);
+}
+
+}  // namespace qv::host

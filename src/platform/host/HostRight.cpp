@@ -1,0 +1,34 @@
+#include "platform/host/HostRight.h"
+
+namespace qv::host {
+
+bool HostRight::blnHasRight(long lngRightID) {
+    return s_.conn.QueryLong(
+               "SELECT COUNT(*) FROM OperatorRight WHERE lngOperatorID = $1 AND lngRightID = $2",
+               {static_cast<std::int64_t>(s_.op.lngOperatorID),
+                static_cast<std::int64_t>(lngRightID)}) > 0;
+}
+
+bool HostRight::blnHasDataRight(long lngKind, long lngID) {
+    if (lngID <= 0) return true;
+    std::int64_t kindA = lngKind;
+    std::int64_t kindB = lngKind;
+    if (lngKind == 3 || lngKind == 55) {
+        kindA = 3;
+        kindB = 55;
+    }
+    auto rs = s_.conn.Query(
+        "SELECT COUNT(*), SUM(CASE WHEN lngRecordID = $4 THEN 1 ELSE 0 END)"
+        " FROM OperatorDataRight WHERE lngOperatorID = $1 AND intKind IN ($2, $3)",
+        {static_cast<std::int64_t>(s_.op.lngOperatorID), kindA, kindB,
+         static_cast<std::int64_t>(lngID)});
+    return rs.GetLong(0) == 0 || rs.GetLong(1) > 0;
+}
+
+long HostRight::lngReceiptRight(long lngReceiptTypeID, long, long) {
+    return static_cast<long>(
+        s_.conn.QueryLong("SELECT lngRightID FROM ReceiptType WHERE lngReceiptTypeID = $1",
+                          {static_cast<std::int64_t>(lngReceiptTypeID)}));
+}
+
+}  // namespace qv::host

@@ -1,0 +1,38 @@
+#include "platform/host/ReceiptNoText.h"
+
+#include <cctype>
+
+#include "platform/host/NumberFormat.h"
+#include "platform/host/TextConvert.h"
+
+namespace qv::host {
+
+namespace {
+
+std::size_t DigitsStart(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1]))) --start;
+    return start;
+}
+
+}  // namespace
+
+std::string ReceiptNoPrefix(std::string_view receiptNo) {
+    const std::string text = RTrim(receiptNo);
+    return text.substr(0, DigitsStart(text));
+}
+
+std::string ReceiptNoNumber(std::string_view receiptNo) {
+    const std::string text = RTrim(receiptNo);
+    return text.substr(DigitsStart(text));
+}
+
+std::string NormalizePrefix(std::string_view prefix) {
+    return NonEmpty(Utf8Left(prefix, kMaxPrefixChars));
+}
+
+std::string MakeReceiptNo(std::string_view prefix, long number) {
+    return std::string(prefix) + FormatNumber(static_cast<double>(number), "0000");
+}
+
+}  // namespace qv::host

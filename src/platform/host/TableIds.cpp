@@ -1,0 +1,57 @@
+#include "platform/host/TableIds.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/db/DbError.h"
+
+namespace qv::host {
+
+namespace {
+
+bool IsIdentifier(const std::string& name) {
+    return !name.empty() && name.size() <= 60 &&
+           std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+// The highest id a table holds; 0 when the table or its id column does not exist.
+std::int64_t HighestId(db::Connection& conn, const std::string& table) {
+    if (!IsIdentifier(table)) return 0;
+    db::Transaction probe(conn);  // a failed probe must not spoil the caller's transaction
+    try {
+        // Only a checked identifier is spliced in; it names a table, it carries no value.
+        const auto max = conn.QueryLong("SELECT MAX(lng" + table + "ID) FROM " + table);
+        probe.Commit();
+        return max;
+    } catch (const db::DbError&) {
+        probe.Rollback();
+        return 0;
+    }
+}
+
+}  // namespace
+
+long NewTableID(db::Connection& conn, const std::string& strTableName) {
+    const db::Params key{strTableName};
+    for (int attempt = 0;; ++attempt) {
+        db::Transaction tx(conn);
+        try {
+            if (conn.Execute("UPDATE TableID SET lngLastID = lngLastID + 1 WHERE strTableName = $1",
+                             key) == 0) {
+                conn.Execute("INSERT INTO TableID (strTableName, lngLastID) VALUES ($1, $2)",
+                             {strTableName, HighestId(conn, strTableName) + 1});
+            }
+            const auto id =
+                conn.QueryLong("SELECT lngLastID FROM TableID WHERE strTableName = $1", key);
+            tx.Commit();
+            return static_cast<long>(id);
+        } catch (const db::DbError& e) {
+            tx.Rollback();
+            // Another workstation created the counter first: count on from its row.
+            if (e.Number() != db::kErrUnique || attempt >= 2) throw;
+        }
+    }
+}
+
+}  // namespace qv::host

@@ -1,0 +1,103 @@
+#include "platform/host/TextConvert.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace qv::host {
+
+std::string LTrim(std::string_view text) {
+    std::size_t b = 0;
+    while (b < text.size() && text[b] == ' ') ++b;
+    return std::string(text.substr(b));
+}
+
+std::string RTrim(std::string_view text) {
+    std::size_t e = text.size();
+    while (e > 0 && text[e - 1] == ' ') --e;
+    return std::string(text.substr(0, e));
+}
+
+std::string Trim(std::string_view text) {
+    return LTrim(RTrim(text));
+}
+
+double TextToDbl(std::string_view text) {
+    const std::string s = RemoveChar(Trim(text), ",");
+    std::size_t i = 0;
+    auto digit = [&](std::size_t k) {
+        return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]));
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (digit(i)) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (digit(i)) ++i, ++digits;
+    }
+    if (digits == 0) return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t k = i + 1;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+        if (digit(k)) {
+            while (digit(k)) ++k;
+            i = k;
+        }
+    }
+    const double v = std::strtod(s.substr(0, i).c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+long TextToLng(std::string_view text) {
+    const double v = std::round(TextToDbl(text));  // std::round: half away from zero
+    if (v >= static_cast<double>(std::numeric_limits<long>::max()))
+        return std::numeric_limits<long>::max();
+    if (v <= static_cast<double>(std::numeric_limits<long>::min()))
+        return std::numeric_limits<long>::min();
+    return static_cast<long>(v);
+}
+
+std::string RemoveChar(std::string_view text, std::string_view what) {
+    if (what.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (text.substr(pos, what.size()) == what) {
+            pos += what.size();
+        } else {
+            out += text[pos++];
+        }
+    }
+    return out;
+}
+
+std::string Utf8Left(std::string_view text, std::size_t n) {
+    std::size_t pos = 0;
+    for (std::size_t count = 0; count < n && pos < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        std::size_t len = 1;
+        if (lead >= 0xF0 && lead < 0xF8) {
+            len = 4;
+        } else if (lead >= 0xE0) {
+            len = 3;
+        } else if (lead >= 0xC0) {
+            len = 2;
+        }
+        // A sequence cut short or with a stray byte counts one byte as one character.
+        bool whole = pos + len <= text.size();
+        for (std::size_t k = 1; whole && k < len; ++k) {
+            whole = (static_cast<unsigned char>(text[pos + k]) & 0xC0) == 0x80;
+        }
+        pos += whole ? len : 1;
+    }
+    return std::string(text.substr(0, pos));
+}
+
+std::string NonEmpty(std::string_view text) {
+    return Trim(text).empty() ? std::string(" ") : std::string(text);
+}
+
+}  // namespace qv::host

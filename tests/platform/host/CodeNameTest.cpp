@@ -1,0 +1,80 @@
+// Code and name of master records by lookup type, on the demo account set.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DemoHost.h"
+
+namespace qv::host {
+namespace {
+
+TEST(CodeName, EveryLookupTypeTheAccountSetKeeps) {
+    testing::DemoHost demo;
+    shell::clsBusinessPub& pub = demo.host->BusinessPub();
+    const struct {
+        long type;
+        long id;
+        bool found;
+        const char* code;
+        const char* name;
+    } cases[] = {
+        {1, 1, true, "S001", "北京华联办公用品有限公司"},
+        {2, 3, true, "0201", "国内采购科"},
+        {3, 2, true, "E002", "王芳"},
+        {55, 2, true, "E002", "王芳"},
+        {4, 1, true, "01", "办公用品采购"},
+        {5, 2, true, "USD", "美元"},
+        {6, 2, true, "02", "月结30天"},
+        {8, 1, true, "0101001", "中性笔"},
+        {33, 1, true, "0101001", "中性笔"},
+        {9, 1, true, "J01", "一号车间改造"},
+        {10, 2, true, "A01", "原料库一区"},
+        {12, 5, true, "0401", "德国"},
+        {16, 3, true, "03", "木托盘"},
+        {17, 2, true, "P0101", "主体厂房"},
+        {18, 1, true, "2026-01-01", "7.05"},
+        {20, 2, true, "02", "红色"},
+        {21, 1, true, "01", "询价单标准模板"},
+        {24, 2, true, "02", "华联亦庄仓库"},
+        {28, 2, true, "", "盒"},  // units have no code
+        {29, 2, true, "01", "增值税13%"},
+        {34, 4, true, "004", "王芳"},
+        {13, 9, false, "", ""},  // no such record
+        {1, 0, false, "", ""},
+        {7, 1, false, "", ""},   // a type whose table the account set does not keep
+        {32, 1, false, "", ""},  // the empty type
+    };
+    for (const auto& c : cases) {
+        std::string code = "?";
+        std::string name = "?";
+        ASSERT_EQ(pub.GetCodeName(c.type, c.id, code, name), c.found)
+            << "type " << c.type << " id " << c.id;
+        if (!c.found) continue;
+        EXPECT_EQ(code, c.code) << "type " << c.type;
+        EXPECT_EQ(name, c.name) << "type " << c.type;
+    }
+    EXPECT_EQ(pub.strPartnerName(1), "S001 北京华联办公用品有限公司");
+    EXPECT_EQ(pub.strPartnerName(99), "");
+}
+
+TEST(CodeName, TextToIdAndTreeLeaves) {
+    testing::DemoHost demo;
+    shell::clsBusinessPub& pub = demo.host->BusinessPub();
+    EXPECT_EQ(pub.lngIDOfText(21, "询价单简易模板"), 2);
+    EXPECT_EQ(pub.lngIDOfText(21, "01 询价单标准模板"), 1);
+    EXPECT_EQ(pub.lngIDOfText(5, " USD "), 2);
+    EXPECT_EQ(pub.lngIDOfText(5, "' OR 1=1 --"), 0);
+    const struct {
+        long kind;
+        long id;
+        bool leaf;
+    } leaves[] = {{2, 2, false}, {2, 3, true},   {17, 1, false}, {17, 2, true},
+                  {4, 1, true},  {12, 4, false}, {12, 5, true},  {10, 1, false},
+                  {3, 1, true},  {2, 0, true},   {2, 99, false}};
+    for (const auto& c : leaves) {
+        EXPECT_EQ(pub.blnIsDetailRecord(c.kind, c.id), c.leaf) << c.kind << " " << c.id;
+    }
+}
+
+}  // namespace
+}  // namespace qv::host

@@ -1,0 +1,57 @@
+// Number patterns and the one formatting routine: grouping, padding, optional decimals and
+// rounding half away from zero on the decimal value a person sees.
+#include <gtest/gtest.h>
+
+#include "platform/host/NumberFormat.h"
+
+namespace qv::host {
+namespace {
+
+TEST(NumberFormat, PatternsForDecimals) {
+    EXPECT_EQ(strDecFormat(2), "#,##0.00");
+    EXPECT_EQ(strDecFormat(0), "#,##0");
+    EXPECT_EQ(strDecFormat(3, false), "0.000");
+    EXPECT_EQ(strDecFormat(0, false), "0");
+}
+
+TEST(NumberFormat, FormatsWithPattern) {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {1234.5, "#,##0.00", "1,234.50"},
+        {-1234.5, "#,##0.00", "-1,234.50"},
+        {1234567.891, "#,##0.00", "1,234,567.89"},
+        {999.995, "#,##0.00", "1,000.00"},
+        {1.005, "0.00", "1.01"},
+        {0.125, "0.00", "0.13"},
+        {-0.125, "0.00", "-0.13"},
+        {2.5, "#,##0", "3"},
+        {-2.5, "#,##0", "-3"},
+        {0.5, "#,##0", "1"},
+        {-0.001, "0.00", "0.00"},
+        {0, "#,##0.00", "0.00"},
+        {12, "0000", "0012"},
+        {12345, "0000", "12345"},
+        {3, "00", "03"},
+        {1.5, "0.0###", "1.5"},
+        {1.23456, "0.0###", "1.2346"},
+        {3, "0.0###", "3.0"},
+        {1500.25, "0.00", "1500.25"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+    }
+}
+
+TEST(NumberFormat, RoundsAndWritesPlainNumbers) {
+    EXPECT_DOUBLE_EQ(RoundHalfAway(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(RoundHalfAway(-2.5, 0), -3);
+    EXPECT_EQ(PlainNumber(1.50), "1.5");
+    EXPECT_EQ(PlainNumber(-3), "-3");
+    EXPECT_EQ(PlainNumber(20.0 / 3, 3), "6.667");
+}
+
+}  // namespace
+}  // namespace qv::host
