@@ -11,6 +11,8 @@ inline constexpr int kExitRefused = 2;
 
 void AddInitCommand(CLI::App& app, int& exitCode);
 void AddInfoCommand(CLI::App& app, int& exitCode);
+void AddShowCommand(CLI::App& app, int& exitCode);
+void AddScriptCommand(CLI::App& app, int& exitCode);
 // Subcommands whose window work is still to come: they say so and fail.
 void AddPendingCommands(CLI::App& app, int& exitCode);
 

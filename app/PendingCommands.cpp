@@ -11,8 +11,6 @@ void AddPendingCommands(CLI::App& app, int& exitCode) {
         const char* name;
         const char* help;
     } pending[] = {
-        {"show", "打开询价单窗口并输出其状态（JSON 或 SVG）"},
-        {"script", "按操作脚本驱动询价单窗口"},
         {"serve", "在浏览器中提供询价单页面"},
     };
     for (const auto& p : pending) {

@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     int exitCode = askprice::kExitOk;
     askprice::AddInitCommand(app, exitCode);
     askprice::AddInfoCommand(app, exitCode);
+    askprice::AddShowCommand(app, exitCode);
+    askprice::AddScriptCommand(app, exitCode);
     askprice::AddPendingCommands(app, exitCode);
     try {
         app.parse(argc, argv);

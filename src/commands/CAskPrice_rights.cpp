@@ -1,0 +1,44 @@
+// Print and edit rights of the controller.
+#include "layout/CAskPrice.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Form.h"
+
+namespace qv {
+
+namespace right {
+constexpr long kDeletePrinted = 1323;
+constexpr long kModifyPrinted = 1324;
+constexpr long kPrintPrinted = 1325;
+}  // namespace right
+
+void CAskPrice::SetRight() {
+    if (ctx_.clsRight) {
+        blnDeletePrintedBill_ = ctx_.clsRight->blnHasRight(right::kDeletePrinted);
+        blnModifyPrintedBill_ = ctx_.clsRight->blnHasRight(right::kModifyPrinted);
+        blnPrintPrintedBill_ = ctx_.clsRight->blnHasRight(right::kPrintPrinted);
+    }
+    SetcmdButtonEnabled(8, true);
+    if (ctx_.mainForm) {
+        ctx_.mainForm->MenuItem("mnuFilePrint").blnEnabled = true;
+        ctx_.mainForm->SetToolBar(true);
+    }
+    SetPrintButton();
+}
+
+void CAskPrice::SetPrintButton() {
+    if (!blnIsPrinted_) return;
+    if (!blnPrintPrintedBill_) {
+        SetcmdButtonEnabled(7, false);
+        if (ctx_.mainForm) {
+            ctx_.mainForm->MenuItem("mnuFilePrint").blnEnabled = false;
+            ctx_.mainForm->SetToolBar(true);
+        }
+    }
+    if (!blnModifyPrintedBill_) {
+        mblnEdit_ = false;
+        if (frm_) frm_->Array<qv::ui::CheckBox>("chkPrint")(1).SetEnabled(false);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,138 @@
+// Deleting and voiding a stored bill through a controller (the host's list).
+#include "commands/FrmAskPrice.h"
+#include "layout/CAskPrice.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Form.h"
+
+namespace qv {
+
+namespace {
+
+namespace flags {
+constexpr int kOkOnly = 0;
+constexpr int kExclamation = 48;
+constexpr int kYesNoQuestionNoDefault = 8484;
+}  // namespace flags
+constexpr int kYes = 6;
+
+db::Value Id(long id) {
+    return db::Value{static_cast<std::int64_t>(id)};
+}
+
+}  // namespace
+
+long CAskPrice::WindowHandle() {
+    if (frm_) return frm_->hWnd();
+    if (!ownWindow_) ownWindow_ = std::make_unique<FrmAskPrice>(ctx_);
+    return ownWindow_->hWnd();
+}
+
+void CAskPrice::RefConfCondition(long lngClsbillID, long& lngConfirmTag,
+                                 std::string& strConfirmText) {
+    if (lngClsbillID == 0 || !ctx_.clsAccountBase) return;
+    const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
+        "SELECT bytStatus FROM AskPrice WHERE lngAskPriceID = $1", {Id(lngClsbillID)});
+    if (rs.Empty()) return;
+    lngConfirmTag = static_cast<long>(rs.GetLong("bytStatus", 0));
+    if (ctx_.clsBusinessPub)
+        strConfirmText = ctx_.clsBusinessPub->strConfirmText(static_cast<int>(lngConfirmTag));
+}
+
+bool CAskPrice::blnHaveDoneToPurchaseOrder(long lngAskPriceID) {
+    if (!ctx_.clsAccountBase) return false;
+    const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
+        "SELECT d.lngPurchaseOrderID FROM PurchaseOrderDetail d "
+        "LEFT JOIN PurchaseOrder o ON o.lngPurchaseOrderID = d.lngPurchaseOrderID "
+        "WHERE o.blnIsVoid = 0 AND d.lngAskPriceDetailID IN "
+        "(SELECT lngAskPriceDetailID FROM AskPriceDetail WHERE lngAskPriceID = $1) LIMIT 1",
+        {Id(lngAskPriceID)});
+    return !rs.Empty();
+}
+
+bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
+    if (!ctx_.clsAccountBase || !ctx_.clsBaseClass) return false;
+    if (hwnd == 0) hwnd = WindowHandle();
+    auto* window = dynamic_cast<qv::ui::Form*>(qv::ui::Window::FromHandle(hwnd));
+    auto& tools = ctx_.clsBaseClass->BaseTools();
+    auto box = [&](const std::string& text, int flags, const std::string& title) {
+        return tools.HostMsgBox(window, text, flags, title);
+    };
+    const std::string w = blnByVoid ? "作废" : "删除";
+    db::Connection& conn = ctx_.clsAccountBase->AccountConnection();
+
+    // 1. Maker and void state.
+    const db::ResultSet owner =
+        conn.Query("SELECT lngOperatorID, blnIsVoid FROM AskPrice WHERE lngAskPriceID = $1",
+                   {Id(lngActivityID)});
+    if (owner.Empty()) {
+        box("列表的数据已被修改，请重新刷新后再进行操作！", flags::kOkOnly, "提示信息");
+        return false;
+    }
+    const bool own =
+        owner.GetLong("lngOperatorID", 0) == ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
+    const bool voided = owner.GetLong("blnIsVoid", 0) == 1;
+
+    // 2. Only the maker.
+    if (!own) {
+        box("不能" + w + "由他人制作的单据！", flags::kOkOnly, "删除单据");
+        return false;
+    }
+    // 3. Not an approved bill.
+    long state = 0;
+    std::string stateText;
+    RefConfCondition(lngActivityID, state, stateText);
+    if (state == 2) {
+        box("不能" + w + "已经审批的单据！", flags::kExclamation, w + "单据");
+        return false;
+    }
+    // 4. Not the bill this controller is editing, unless the operator insists.
+    if (lngNowID == lngActivityID &&
+        box("您不能删除当前正在编辑询价单！", flags::kYesNoQuestionNoDefault, "提示信息") != kYes)
+        return false;
+    // 5. Not a bill purchase orders were generated from.
+    if (blnHaveDoneToPurchaseOrder(lngActivityID)) {
+        box("本张询价单单据已生成了采购订单，不能删除或作废！", flags::kExclamation, "取消审批");
+        return false;
+    }
+    // 6. Confirmation; voiding a void bill does nothing.
+    std::string question;
+    if (blnByVoid) {
+        if (voided) return false;
+        question = "本张询价单作废后将不能取消作废，您确实要作废吗？";
+    } else {
+        question = voided ? "您确实要删除本张已作废的询价单吗？" : "您确实要删除本张询价单吗？";
+    }
+    if (box(question, flags::kYesNoQuestionNoDefault, "提示信息") != kYes) return false;
+
+    // 7. One transaction: workflow cleared, host told, bill voided or removed with its lines.
+    std::string failure;
+    try {
+        db::Transaction tx(conn);
+        if (ctx_.MYgclsFlowModule) ctx_.MYgclsFlowModule->blnClearFlow(lngActivityID, 119, 0);
+        if (ctx_.clsSys) ctx_.clsSys->SendNotice(hwnd, 265);
+        bool ok = false;
+        if (blnByVoid) {
+            ok = ctx_.clsAccountBase->ExecuteSQL(
+                "UPDATE AskPrice SET blnIsVoid = 1, bytStatus = 0 WHERE lngAskPriceID = $1",
+                {Id(lngActivityID)});
+        } else {
+            ok = ctx_.clsAccountBase->ExecuteSQL(
+                     "DELETE FROM AskPriceDetail WHERE lngAskPriceID = $1", {Id(lngActivityID)}) &&
+                 ctx_.clsAccountBase->ExecuteSQL("DELETE FROM AskPrice WHERE lngAskPriceID = $1",
+                                                 {Id(lngActivityID)});
+        }
+        if (ok) {
+            tx.Commit();
+            return true;
+        }
+        failure = ctx_.clsAccountBase->strLastError();
+    } catch (const std::runtime_error& e) {
+        failure = e.what();
+    }
+    // 8. Rolled back (the scope did it); the operator hears why.
+    box(failure + "," + w + "询价表失败！", flags::kOkOnly, "");
+    return false;
+}
+
+}  // namespace qv

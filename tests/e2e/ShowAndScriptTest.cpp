@@ -1,0 +1,112 @@
+// askprice show and askprice script, run as an operator runs them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/CommandRunner.h"
+
+namespace qv::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShowAndScript : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = fs::temp_directory_path() / ("qv_show_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        const CommandResult r = RunAskPrice("init --db " + Db() + " --demo");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    static std::string Db() { return (dir_ / "demo.sqlite").string(); }
+
+    static CommandResult Script(const std::string& text, const std::string& extra = "") {
+        const fs::path file = dir_ / "script.txt";
+        std::ofstream(file) << text;
+        return RunAskPrice("script --db " + Db() + " " + extra + " " + file.string());
+    }
+
+    static nlohmann::json Control(const nlohmann::json& window, const std::string& name,
+                                  int index) {
+        for (const auto& c : window["controls"])
+            if (c["name"] == name && c["index"] == index) return c;
+        return nullptr;
+    }
+
+    static fs::path dir_;
+};
+
+fs::path ShowAndScript::dir_;
+
+TEST_F(ShowAndScript, ShowNewPrintsTheLoadedWindow) {
+    const CommandResult r = RunAskPrice("show --db " + Db() + " --new --json --date 2026-12-10");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto window = nlohmann::json::parse(r.output);
+    EXPECT_EQ(window["form"]["caption"], "询价单");
+    EXPECT_EQ(window["form"]["width"], 12000);
+    EXPECT_EQ(Control(window, "lblHead", 2)["tag"], "119");
+    EXPECT_EQ(Control(window, "lblHead", 3)["caption"], "询价单");
+    EXPECT_EQ(window["state"]["lngNowID"], 0);
+    EXPECT_EQ(window["state"]["intAccountYear"], 2026);
+    EXPECT_EQ(window["state"]["bytAccountPeriod"], 12);
+}
+
+TEST_F(ShowAndScript, ShowWritesSvgAndRefusesBadSizes) {
+    const std::string svg = (dir_ / "new.svg").string();
+    const CommandResult r =
+        RunAskPrice("show --db " + Db() + " --new --size 9000x6000 --svg " + svg);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("询价单"), std::string::npos);
+
+    EXPECT_NE(RunAskPrice("show --db " + Db() + " --new --size big --json").exitCode, 0);
+    EXPECT_NE(RunAskPrice("show --db " + Db() + " --json").exitCode, 0);
+    EXPECT_NE(
+        RunAskPrice("show --db " + (dir_ / "none.sqlite").string() + " --new --json").exitCode, 0);
+    EXPECT_FALSE(fs::exists(dir_ / "none.sqlite"));
+}
+
+TEST_F(ShowAndScript, ScriptDrivesTheWindowAndDumpsIt) {
+    const CommandResult r = Script(
+        "# open, post notifications, look\n"
+        "new\n"
+        "notify 71\n"
+        "notify 5\n"
+        "key Enter\n"
+        "resize 11000 7500\n"
+        "host ChildActive\n"
+        "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto window = nlohmann::json::parse(r.output);
+    EXPECT_EQ(window["form"]["caption"], "询价单");
+    EXPECT_EQ(window["form"]["width"], 11000);
+    EXPECT_EQ(window["state"]["lngNowID"], 0);
+}
+
+TEST_F(ShowAndScript, ScriptNamesTheActionItCannotDo) {
+    const struct {
+        const char* script;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {"new\nclick grdCol 1 1\n", 1, "第2行 click"},
+        {"new\nfly away\n", 2, "第2行 未知的操作 fly"},
+        {"answer Maybe\n", 2, "answer"},
+        {"notify 71\n", 1, "尚未打开"},
+        {"operator 99\n", 1, "第1行"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult r = Script(c.script);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.script << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << c.script << r.output;
+    }
+}
+
+}  // namespace
+}  // namespace qv::e2e
