@@ -80,6 +80,7 @@ class FrmAskPrice {
 
     shell::HostContext& ctx_;
     qv::ui::Form form_;
+    bool resizeMuted_ = false;  // while the host prepares the look
     std::unique_ptr<CAskPrice> controller_;
 };
 

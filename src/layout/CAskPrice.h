@@ -3,6 +3,7 @@
 // places the floating editors, commits edits and applies the bill's rules; the window
 // forwards its events to it. Operations are defined in the folder of the subsystem that
 // owns them (shell/CAskPrice_frame.cpp for creation, set-up and properties, …).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,37 @@ class CAskPrice {
     void InitDefaultFields();
     void InitDefaultColumns();
     const shell::BillLook& BillLook() const { return billLook_; }
+
+    // ---- templates and the catalogue's services ----------------------------------------------
+    // Applies a layout template: which fields and columns show, captions, widths, read-only.
+    void TemplateChange(long lngTemplateID);
+    // Pushes Columns into the grid (widths, alignment) and the field kinds into the labels.
+    void ApplyColumnSettings();
+    long getFieldID(int intIndex) const;
+    void setFieldID(int intIndex, long lngid);
+    // Shows code and name for every stored id of the head, the reference fields and the grid.
+    void ctrID2Name();
+    void ColIsGray(int intColNo);
+    void CellIsGray(int intRowNo, int intColNo);
+    // Maintains the master record behind the open lookup editor: 0 new, 1 edit, 2 delete.
+    void refNewEditDel(int bytEvent);
+    // Window events of the head: template caption changed, partner caption changed, and a
+    // click in the template list.
+    void TemplateCaptionChanged();
+    void PartnerCaptionChanged();
+    void TemplateListClick();
+    // The lookup type behind the place the cursor is on (0: none).
+    long CurrentReferType() const;
+    // Lets the window answer the host's pending notifications (after a new item was added).
+    std::function<void()> OnResponseMessage;
+
+    // ---- geometry and drawing (layout of the window) ------------------------------------------
+    // Lays the whole window out from its inner size, the catalogue and the template.
+    void ArrangeBill();
+    // The window was resized (not while the host prepares its look).
+    void Form_Resize();
+    // GEOMETRY-BLOCK: the layout's own operations and state are declared here.
+    // END-GEOMETRY-BLOCK
 
     // Lookup-type names by type number, filled at creation.
     const std::vector<std::string>& ReferTypeNames() const { return referTypeNames_; }

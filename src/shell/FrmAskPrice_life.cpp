@@ -4,10 +4,12 @@
 
 #include "commands/FrmAskPrice.h"
 #include "commands/FrmAskPriceDesign.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/ReferenceList.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/NotBuilt.h"
@@ -43,6 +45,9 @@ FrmAskPrice::FrmAskPrice(shell::HostContext& ctx) : ctx_(ctx), form_("FrmAskPric
     form_.OnLoad = [this] { Form_Load(); };
     form_.OnActivate = [this] { Form_Activate(); };
     form_.OnQueryUnload = [this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); };
+    form_.OnResize = [this] {
+        if (controller_ && !resizeMuted_) controller_->Form_Resize();
+    };
 }
 
 FrmAskPrice::~FrmAskPrice() {
@@ -72,9 +77,14 @@ void FrmAskPrice::Form_Load() {
     controller_ = std::make_unique<CAskPrice>(ctx_);
     controller_->ReceiptTypeID = 119;
     controller_->SetForm(&form_);
+    WireEvents();
 
     // 5. The host prepares the window's look.
-    if (ctx_.clsBaseClass) ctx_.clsBaseClass->BaseTools().PrepareFormLook(&form_);
+    if (ctx_.clsBaseClass) {
+        resizeMuted_ = true;
+        shell::IgnoreFailure([&] { ctx_.clsBaseClass->BaseTools().PrepareFormLook(&form_); });
+        resizeMuted_ = false;
+    }
 
     // 6. Receipt type in the hidden head labels.
     auto head = form_.Array<Label>("lblHead");
@@ -96,6 +106,21 @@ void FrmAskPrice::Form_Load() {
     // 10. The picture shown when a stored bill's content may not be viewed.
     if (ctx_.mainForm && ctx_.mainForm->mclsDllInterface().loadPictureRes(kNoQueryPicture, 0))
         form_.Get<PictureBox>("PicHasNotQuery").SetPicture(static_cast<int>(kNoQueryPicture));
+}
+
+void FrmAskPrice::WireEvents() {
+    using namespace qv::ui;
+    CAskPrice* c = controller_.get();
+    c->OnResponseMessage = [this] { ResponseMessage(); };
+    auto head = form_.Array<Label>("lblHead");
+    head(5).OnChange = [c] { c->TemplateCaptionChanged(); };
+    head(1).OnChange = [c] { c->PartnerCaptionChanged(); };
+    form_.Get<ComboBox>("cmbInput").OnClick = [c] { c->TemplateListClick(); };
+    form_.Array<ReferenceList>("refInput").Bind([c](ReferenceList& r) {
+        r.OnNew = [c] { c->refNewEditDel(0); };
+        r.OnEdit = [c] { c->refNewEditDel(1); };
+        r.OnDelete = [c] { c->refNewEditDel(2); };
+    });
 }
 
 std::string FrmAskPrice::QuickSection() const {
