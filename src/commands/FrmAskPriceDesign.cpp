@@ -60,14 +60,15 @@ void DesignAskPriceWindow(Form& f) {
     AddLabel(f, "lblHead", 2, "类型(Y)", 3450, 120, 630, 255, false).SetVisible(false);
     AddLabel(f, "lblHead", 3, "", 4080, 90, 1230, 285, true).SetVisible(false);
     AddLabel(f, "lblHead", 4, "模板(D)", 5430, 120, 630, 255, false).SetTag("0");
-    AddLabel(f, "lblHead", 5, "", 6060, 90, 1590, 285, true);
+    AddLabel(f, "lblHead", 5, "", 6060, 120, 1590, 285, true);
 
     // Field pair 0; pairs 1 to 19 are loaded as its copies when the controller attaches.
     Label& fc = AddLabel(f, "lblFieldCaption", 0, "", 300, 1200, 1200, 195, false);
     fc.SetAlignment(alignment::kCenter);
     fc.SetBackColor(colors::kHighlight);
     fc.SetForeColor(colors::kHighlightText);
-    AddLabel(f, "lblField", 0, "", 300, 1395, 1200, 270, true)
+    // One pixel taller once the controller attaches.
+    AddLabel(f, "lblField", 0, "", 300, 1395, 1200, 255, true)
         .SetBackColor(colors::kWindowBackground);
 
     FlexGrid& grid = f.Add<FlexGrid>("grdCol");
@@ -76,9 +77,15 @@ void DesignAskPriceWindow(Form& f) {
     grid.SetRows(2);
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
+    // A flat one-pixel border; the user may drag column widths.
+    grid.SetAppearance(0);
+    grid.SetAllowUserResizing(flex::kResizeColumns);
 
     // Totals row: one label per grid column plus 0 and 47; all but 0 are loaded at set-up.
-    AddLabel(f, "lblTotal", 0, "", 0, 0, 400, 240, false).SetVisible(false);
+    // Transparent, so that the filler at the end of the row leaves the last total readable.
+    Label& total = AddLabel(f, "lblTotal", 0, "", 0, 0, 400, 240, false);
+    total.SetVisible(false);
+    total.SetBackStyle(0);
 
     Label& noteCaption = AddLabel(f, "lblNote", 0, "说明", 300, 6300, 180, 360, false);
     noteCaption.SetWordWrap(true);
@@ -102,7 +109,9 @@ void DesignAskPriceWindow(Form& f) {
     } buttons[] = {{"", 1001}, {"", 1002},          {"", 1003},
                    {"", 1004}, {"生成订单(&O)", 0}, {"执行情况(&Z)", 0},
                    {"", 1006}, {"申请审批(&S)", 0}, {"选择单据(&X)", 0}};
-    int top = 600;
+    // Buttons from the panel's top, two pixels apart; the check boxes under them end where
+    // the footer row starts in the smallest window (8985 x 5600).
+    int top = 450;
     for (int i = 0; i < 9; ++i) {
         CommandButton& b = f.Add<CommandButton>("cmdButton", i);
         b.SetCaption(buttons[i].caption);
@@ -110,14 +119,15 @@ void DesignAskPriceWindow(Form& f) {
         const int height = i >= 7 ? 375 : 350;
         b.Move(10680, top, 1215, height);
         b.SetTabIndex(i);
-        top += height + 45;
+        top += height + 30;
     }
+    top += 15;
     const char* checks[] = {"待打印(&P)", "作废(&V)", "关闭(&B)"};
     for (int i = 0; i < 3; ++i) {
         CheckBox& c = f.Add<CheckBox>("chkPrint", i);
         c.SetCaption(checks[i]);
-        c.Move(10680, top, 1215, 255);
-        top += 300;
+        c.Move(10680, top, 1215, 240);
+        top += 240;
     }
     CommandButton& confirm = f.Add<CommandButton>("cmdConfirmInfo");
     confirm.SetCaption("...");

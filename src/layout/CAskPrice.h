@@ -82,6 +82,18 @@ class CAskPrice {
     long px() const { return px_; }
     long py() const { return py_; }
 
+    // ---- new bills ----------------------------------------------------------------------------
+    // Prepares a new bill: empty head and one empty line, the template, a proposed number.
+    void GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTypeID,
+                     const std::string& strCurrentReceiptNo, bool blnGetBillNo);
+    // Shows the newest bill of the current period to an operator who may only query; true
+    // when a stored bill was shown.
+    bool ShowBillForViwer();
+    // Lets the window act on the controller's behalf (set by the window at load).
+    std::function<void(long)> OnShowStoredBill;
+    std::function<void()> OnUpdateMenus;
+    std::function<bool()> OnQuickEntry;
+
     // ---- messages to the operator ------------------------------------------------------------
     // A message box over the bill window: nothing is shown and 0 returned for a blank text
     // or while the window is hidden or loading; an empty title reads "提示信息".
@@ -144,12 +156,112 @@ class CAskPrice {
     // Lets the window answer the host's pending notifications (after a new item was added).
     std::function<void()> OnResponseMessage;
 
+    // ---- stored bills, item defaults and grid cells --------------------------------------------
+    // STORED-BILL-BLOCK: showing stored bills, the item and partner defaults they use, and
+    // the controller's cell routines are declared here.
+    // Item information per grid row (index = row), filled by the host's business service.
+    // Fills the row's record for an item (growing the list to the row); the host's result.
+    bool setItemproperty(long lngRow, long lngItemID);
+    // Rebuilds the whole list from the item ids of the grid, asking once per distinct item.
+    void setAllItemproperty();
+    const std::vector<shell::ItemInfo>& ItemInfoList() const { return itemInfos_; }
+    // Code and name of a storage position; "" for 0 or an unknown position.
+    std::string GetPosition(long lngPositionID);
+    // Packing specification (unit factor per pack and pack unit) into column 8.
+    void WritePackSpec(long nlngItemID, long nlngUnitID, long nlngRowIndex);
+    // The partner's own code and name of the item into columns 9 and 10.
+    void WriteClientItemInfo(long nlngItemID, long nlngCustomerID, long nlngRowIndex);
+
+    // Grid cells: a number column shows a negative value in red without its sign and a zero
+    // as an empty cell; reading gives the plain signed value back without grouping commas.
+    void WriteGrd(const std::string& strText, long lngRow, long lngCol, bool blnBackRowCol);
+    std::string strGrdCell(long lngRow, long lngCol, bool blnBackRowCol);
+    // Called after every change that may change column totals (the totals row draws them).
+    void WriteTotal();
+
+    // 0 open, 1 before the account set, 2 after it, -1 closed or the module not in use.
+    short PeriodClosed(const std::string& strDate, long lngModuleID);
+
+    // While a stored bill is loaded, look-ups that repeat per line are answered from here.
+    struct LineLookups;
+    void BeginLineLookups();
+    void EndLineLookups();
+
+  private:
+    bool IsNumberColumn(long lngCol) const;
+
+    std::vector<shell::ItemInfo> itemInfos_;
+    std::shared_ptr<LineLookups> lineLookups_;
+
+  public:
+    // END-STORED-BILL-BLOCK
+
     // ---- geometry and drawing (layout of the window) ------------------------------------------
     // Lays the whole window out from its inner size, the catalogue and the template.
     void ArrangeBill();
     // The window was resized (not while the host prepares its look).
     void Form_Resize();
     // GEOMETRY-BLOCK: the layout's own operations and state are declared here.
+    // Where the field lines put a header/footer field (twips); fields off the lines keep 0, 0.
+    struct FieldPlaceInfo {
+        std::int32_t lngTop = 0;
+        std::int32_t lngLeft = 0;
+        std::int32_t lngWidth = 0;
+    };
+    std::vector<FieldPlaceInfo> FieldPlace = std::vector<FieldPlaceInfo>(kFieldCount);
+
+    // Places the fields of lines 1 to 4 at their narrowest width, each line filled from the
+    // right; returns the number of field lines the grid leaves room for (at least 2).
+    int PlaceFieldLines();
+    // Widens the shown columns in proportion when together they are narrower than the grid.
+    void FitColumns();
+    // Puts the totals labels under the grid's columns.
+    void PlaceTotals();
+    // Re-places the footer row after the maker's name changed (AdjustMemoPosition does it
+    // with blnRefresh false and restores it).
+    void MoveMemo();
+    void AdjustMemoPosition();
+    void ScrollBarExist(bool& blnHscroll, bool& blnVscroll);
+    // The whole row lies inside the grid's visible area.
+    bool blnRowIsVisible(long RowNo);
+    // Sum of every column's width, column 0 included.
+    long lngSumOfColWidth();
+    // Right-aligns every number column.
+    void setGrdAlign();
+    // Chooses the floating editor of the grid's current column and places it over a cell.
+    void PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResize);
+    void ButtonLocal(long lngRowno, long lngColNo, bool blnCtrNotResize);
+    // The grid was scrolled (the window forwards the grid's Scroll event here).
+    void grdCol_Scroll();
+    // Shows the picture that says the operator may not see this bill.
+    void ShowNoRightPicture();
+    // Decoration of the window: panel shadow, title line, grid box, totals strip, note frame,
+    // mnemonic lines (always drawn with false; true would draw it in white).
+    void DrawTotalBox(bool blnErase);
+    // Decoration of the grid: the void stamp, the ruled lines and the current line.
+    void DrawReadOnlyCol();
+    void DrawGridLines();
+    // Drop buttons on date and reference fields and on the head boxes.
+    void DrawDropButtons();
+    // The parts of the window and of the grid being repainted, in pixels.
+    const shell::HostRect& WindowUpdateRect() const { return windowUpdate_; }
+    const shell::HostRect& GridUpdateRect() const { return gridUpdate_; }
+
+  private:
+    // Commits the open editor before it is moved, and writes the editor's value into the
+    // remembered cell; they stand for the editing operations until those exist.
+    bool CommitOpenEditor();
+    void WriteEditorToRememberedCell();
+    long LookColor(int intIndex, bool blnErase) const;
+    long ScrollBarHeight() const;
+    long ScrollBarWidth() const;
+
+    shell::HostRect windowUpdate_{};
+    shell::HostRect gridUpdate_{};
+    bool blnGridPainting_ = false;  // the grid's paint is being handled
+    bool blnColResizing_ = false;   // the mouse went down on a column border of the caption row
+
+  public:
     // END-GEOMETRY-BLOCK
 
     // Lookup-type names by type number, filled at creation.

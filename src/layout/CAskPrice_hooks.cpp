@@ -1,17 +1,184 @@
 // The controller's interception of the window's and the grid's messages and of the keyboard.
 // Each hook passes the message on to the window's own handling unless a handler of the
 // layout or the keyboard navigation takes it.
+#include <cmath>
+
 #include "layout/CAskPrice.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/ReferenceList.h"
+#include "shell/IgnoreFailure.h"
 
 namespace qv {
 
-bool CAskPrice::HookedGridMessage(qv::ui::Message&) {
-    return false;
+namespace {
+
+using qv::ui::FlexGrid;
+using qv::ui::MessageId;
+
+constexpr int kMinWindowWidth = 8985;  // twips
+constexpr int kMinWindowHeight = 5600;
+constexpr int kMaxTrackWidth = 1800;  // pixels
+constexpr int kMaxTrackHeight = 1600;
+constexpr int kNarrowestColumn = 490;
+constexpr int kBorderGrip = 50;  // how near a column border a press starts a resize
+
+template <class F>
+void Step(F&& f) {
+    shell::IgnoreFailure(std::forward<F>(f));
 }
 
-bool CAskPrice::HookedWindowMessage(qv::ui::Message&) {
-    return false;
+// An update rectangle in twips as whole pixels covering it.
+shell::HostRect ToPixels(const qv::ui::Rect& r, long px, long py) {
+    auto down = [](long v, long unit) { return static_cast<long>(std::floor(double(v) / unit)); };
+    auto up = [](long v, long unit) { return static_cast<long>(std::ceil(double(v) / unit)); };
+    return shell::HostRect{down(r.left, px), down(r.top, py), up(r.right, px), up(r.bottom, py)};
+}
+
+// Clears a flag on every way out.
+class FlagOn {
+  public:
+    explicit FlagOn(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagOn() { flag_ = false; }
+    FlagOn(const FlagOn&) = delete;
+    FlagOn& operator=(const FlagOn&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+bool CAskPrice::HookedGridMessage(qv::ui::Message& m) {
+    if (!frm_) return false;
+    switch (m.id) {
+        case MessageId::LButtonDown: {
+            // A press near a column border in the caption row starts a column resize.
+            Step([&] {
+                const auto& grid = frm_->Get<FlexGrid>("grdCol");
+                const int x = m.x * static_cast<int>(px_);
+                const int y = m.y * static_cast<int>(py_);
+                if (grid.RowAt(y) != 0) return;
+                const int col = grid.ColAt(x);
+                if (col < 0) return;
+                const int left = grid.ColPos(col);
+                const int right = left + grid.ColWidth(col);
+                if (std::abs(x - left) <= kBorderGrip || std::abs(x - right) <= kBorderGrip)
+                    blnColResizing_ = true;
+            });
+            return false;
+        }
+        case MessageId::LButtonUp: {
+            m.CallDefault();
+            // Whatever the user dragged: column 0 and hidden columns closed, shown ones at
+            // least 490 wide. The catalogue keeps its widths.
+            Step([&] {
+                auto& grid = frm_->Get<FlexGrid>("grdCol");
+                if (grid.ColWidth(0) > 0) grid.SetColWidth(0, 0);
+                for (int c = 1; c < grid.Cols() && c < static_cast<int>(Columns.size()); ++c) {
+                    if (!Columns[static_cast<std::size_t>(c)].blnVisible) {
+                        if (grid.ColWidth(c) != 0) grid.SetColWidth(c, 0);
+                    } else if (grid.ColWidth(c) < kNarrowestColumn) {
+                        grid.SetColWidth(c, kNarrowestColumn);
+                    }
+                }
+            });
+            if (!blnColResizing_) return false;
+            blnColResizing_ = false;
+            const bool blnOldRefresh = blnRefresh;
+            blnRefresh = false;
+            if (bytRegion == 4 || bytRegion == 3) {
+                Step([&] {
+                    auto& grid = frm_->Get<FlexGrid>("grdCol");
+                    const bool binding = blnCtrlBinding;
+                    blnCtrlBinding = false;
+                    shell::IgnoreFailure([&] {
+                        grid.SetCurrentCell(static_cast<int>(lngOldRow),
+                                            static_cast<int>(lngOldCol));
+                    });
+                    blnCtrlBinding = binding;
+                });
+                Step([&] {
+                    const auto& grid = frm_->Get<FlexGrid>("grdCol");
+                    PlaceGridEditor(grid.Row(), grid.Col(), false);
+                });
+                Step([&] {
+                    if (ctrInput_ && ctrInput_->Enabled() && ctrInput_->Visible())
+                        ctrInput_->SetFocus();
+                });
+            }
+            Step([&] { PlaceTotals(); });
+            // The totals strip and the frames under the grid are drawn again.
+            Step([&] {
+                if (!ctx_.clsBaseClass) return;
+                const auto& grid = frm_->Get<FlexGrid>("grdCol");
+                const auto& back = frm_->Get<qv::ui::Label>("LblBack");
+                const shell::HostRect strip{
+                    grid.Left(), grid.Top() + grid.Height() + py_,
+                    back.Left() + back.Width() - 9 * px_,
+                    frm_->Array<qv::ui::Label>("lblNote")(1).Top() - 2 * py_};
+                ctx_.clsBaseClass->BaseTools().InvalidateRect(frm_->hWnd(), strip);
+            });
+            blnRefresh = blnOldRefresh;
+            return false;
+        }
+        case MessageId::Paint: {
+            if (!blnRefresh || blnGridPainting_) return false;
+            FlagOn painting(blnGridPainting_);
+            gridUpdate_ = ToPixels(m.update, px_, py_);
+            m.CallDefault();
+            Step([&] {
+                if (!frm_->Get<FlexGrid>("grdCol").Visible()) return;
+                DrawReadOnlyCol();
+                DrawGridLines();
+            });
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+bool CAskPrice::HookedWindowMessage(qv::ui::Message& m) {
+    if (!frm_) return false;
+    switch (m.id) {
+        case MessageId::PositionChanging: {
+            // Moving or sizing the window closes a dropped-down lookup list first.
+            auto* list = dynamic_cast<qv::ui::ReferenceList*>(ctrInput_);
+            if (list && list->ListShown()) {
+                list->PopRefer(false);
+                return true;
+            }
+            return false;
+        }
+        case MessageId::GetMinMaxInfo: {
+            if (m.minMax) {
+                m.minMax->minTrackWidth =
+                    static_cast<int>(std::lround(double(kMinWindowWidth) / px_));
+                m.minMax->minTrackHeight =
+                    static_cast<int>(std::lround(double(kMinWindowHeight) / py_));
+                m.minMax->maxTrackWidth = kMaxTrackWidth;
+                m.minMax->maxTrackHeight = kMaxTrackHeight;
+            }
+            m.result = 0;
+            return true;
+        }
+        case MessageId::Paint: {
+            if (!blnRefresh) return false;
+            windowUpdate_ = ToPixels(m.update, px_, py_);
+            m.CallDefault();
+            Step([&] {
+                if (!frm_->Get<FlexGrid>("grdCol").Visible()) return;
+                DrawTotalBox(false);
+                DrawDropButtons();
+            });
+            return false;
+        }
+        default:
+            return false;
+    }
 }
 
 bool CAskPrice::HookedKey(const qv::ui::Message&) {

@@ -204,7 +204,7 @@ void CAskPrice::ctrID2Name() {
     shell::IgnoreFailure([&] {
         if (pub.GetCodeName(kOperatorType, TagNumber(memo(3)), code, name)) {
             memo(3).SetCaption(name);
-            // WIRE-MOVEMEMO
+            AdjustMemoPosition();
         }
     });
     auto values = frm_->Array<Label>("lblField");

@@ -96,7 +96,9 @@ TEST_F(TemplateChangeTest, RowsSetCaptionsSizesAndState) {
     }
     // 10 x 9 points x 12 characters; a hidden column keeps its width but shows none.
     EXPECT_EQ(C().Columns[1].lngWidth, 1080);
-    EXPECT_EQ(Grid().ColWidth(1), 1080);
+    // The shown window lays itself out: the two shown columns are stretched to the grid in
+    // proportion to their widths (1080 and 900).
+    EXPECT_NEAR(Grid().ColWidth(1) * 900.0 / Grid().ColWidth(15), 1080, 1);
     EXPECT_EQ(C().Columns[17].lngWidth, formerWidth);
     EXPECT_FALSE(C().Columns[17].blnVisible);
     EXPECT_EQ(Grid().ColWidth(17), 0);

@@ -51,7 +51,7 @@ Control& Form::Adopt(std::unique_ptr<Control> c, const std::string& name, int in
     raw->index_ = index;
     raw->form_ = this;
     controls_.push_back(std::move(c));
-    zorder_.push_back(raw);
+    PlaceInZOrder(raw, true);
     tabOrder_.push_back(raw);
     raw->tabIndex_ = static_cast<int>(tabOrder_.size()) - 1;
     if (index < 0) {
@@ -344,10 +344,19 @@ bool Form::MoveFocusByTab(bool backward) {
 
 void Form::BringToFront(Control* c, int position) {
     std::erase(zorder_, c);
-    if (position == 0)
-        zorder_.push_back(c);
+    PlaceInZOrder(c, position == 0);
+}
+
+// Controls without a window of their own (labels) lie in a layer beneath every windowed
+// control, as on the original screen: a label brought to the front still stays under the
+// buttons, boxes, grid and editors.
+void Form::PlaceInZOrder(Control* c, bool front) {
+    const auto graphical = [](const Control* x) { return x->Kind() == ControlKind::Label; };
+    const auto firstWindowed = std::find_if_not(zorder_.begin(), zorder_.end(), graphical);
+    if (graphical(c))
+        zorder_.insert(front ? firstWindowed : zorder_.begin(), c);
     else
-        zorder_.insert(zorder_.begin(), c);
+        zorder_.insert(front ? zorder_.end() : firstWindowed, c);
 }
 
 void Form::SetControlTabIndex(Control* c, int index) {

@@ -197,6 +197,7 @@ class Form : public Window {
 
     Control& Adopt(std::unique_ptr<Control> c, const std::string& name, int index, bool design);
     void Remove(Control* c);
+    void PlaceInZOrder(Control* c, bool front);
     void RemoveAllControls();
     void ApplyMove(int left, int top, int width, int height, bool sizeLimits);
     void RaiseResize();

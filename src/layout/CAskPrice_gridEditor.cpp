@@ -1,0 +1,178 @@
+// Placing the floating editor over a grid cell, and keeping it there when the grid scrolls.
+// The editor lies on the window above the grid, so cell positions are turned into window
+// positions from the grid's left and top; it is only shown over a cell that lies wholly inside
+// the part of the grid that its scroll bars leave.
+#include <algorithm>
+
+#include "layout/CAskPrice.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ReferenceList.h"
+#include "shell/IgnoreFailure.h"
+
+namespace qv {
+
+namespace {
+
+using qv::ui::Control;
+using qv::ui::FlexGrid;
+using qv::ui::ReferenceList;
+
+constexpr int kClientSignColumn = 26;  // toggled by entering it, never edited
+
+template <class F>
+void Step(F&& f) {
+    shell::IgnoreFailure(std::forward<F>(f));
+}
+
+}  // namespace
+
+void CAskPrice::PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResize) {
+    if (!frm_) return;
+    qv::ui::Form& f = *frm_;
+    FlexGrid* grid = nullptr;
+    Step([&] { grid = &f.Get<FlexGrid>("grdCol"); });
+    if (!grid) return;
+
+    // 1. The editor of the current column's kind; a lookup column keeps the lookup editor
+    // that entering the cell chose. The other editors are hidden.
+    Control* editor = nullptr;
+    bool lookup = false;
+    bool noEditor = false;
+    Step([&] {
+        const int col = grid->Col();
+        const long columnKind = col < static_cast<int>(Columns.size())
+                                    ? Columns[static_cast<std::size_t>(col)].lngKind
+                                    : kind::kText;
+        if (col == kClientSignColumn) {
+            noEditor = true;
+        } else if (columnKind == kind::kNumber) {
+            editor = f.Find("curInput");
+        } else if (columnKind == kind::kDate) {
+            editor = f.Find("dtmInput");
+        } else if (columnKind == kind::kReference) {
+            lookup = true;
+            if (dynamic_cast<ReferenceList*>(ctrInput_)) editor = ctrInput_;
+        } else {
+            editor = f.Find("txtInput");
+        }
+    });
+    for (const char* name : {"dtmInput", "curInput", "txtInput"}) {
+        Step([&] {
+            if (Control* other = f.Find(name); other && other != editor) other->SetVisible(false);
+        });
+    }
+    if (!lookup) {
+        for (int i : {0, 1})
+            Step([&] {
+                if (Control* other = f.Find("refInput", i)) other->SetVisible(false);
+            });
+    }
+    if (noEditor) return;
+
+    // 2. Commit the open input and park the editor off the grid.
+    if (lngRowno < grid->FixedRows() || lngRowno >= grid->Rows() || lngColNo < 0 ||
+        lngColNo >= grid->Cols() || !editor)
+        return;
+    const int row = static_cast<int>(lngRowno);
+    const int col = static_cast<int>(lngColNo);
+    // Its size before parking is "its own" size when the caller keeps the editor's size.
+    const int ownWidth = editor->Width();
+    const int ownHeight = editor->Height();
+    Step([&] { CommitOpenEditor(); });
+    Step([&] { editor->Move(-5000, -1000, 500, editor->Height()); });
+
+    // 3. Only over a row that is wholly shown.
+    bool rowShown = false;
+    Step([&] { rowShown = blnRowIsVisible(row); });
+    if (!rowShown) return;
+
+    // 4. The room the scroll bars leave.
+    bool horizontal = false;
+    bool vertical = false;
+    Step([&] { ScrollBarExist(horizontal, vertical); });
+    const int usableHeight =
+        grid->Height() - (horizontal ? static_cast<int>(ScrollBarHeight()) : 0);
+    const int usableWidth =
+        grid->Width() - (vertical ? static_cast<int>(ScrollBarWidth()) : static_cast<int>(px_));
+
+    // 5. A hidden current column: the editor stays where it is, in front.
+    bool columnHidden = true;
+    Step([&] {
+        const int current = grid->Col();
+        const bool listed = current < static_cast<int>(Columns.size()) &&
+                            Columns[static_cast<std::size_t>(current)].blnVisible;
+        columnHidden = !listed || grid->ColWidth(current) < 1;
+    });
+    if (columnHidden) {
+        Step([&] { editor->ZOrder(0); });
+        return;
+    }
+
+    Step([&] {
+        const int captionHeight = grid->RowHeight(0);
+        const int pos = grid->ColPos(col);
+        const int colWidth = grid->ColWidth(col);
+        const int rowPos = grid->RowPos(row);
+        const int gridLeft = grid->Left();
+        const int gridTop = grid->Top();
+
+        // 6. Width: the cell's less a margin, cut at the usable width.
+        const int cellWidth = pos + colWidth <= usableWidth ? (colWidth < 21 ? 0 : colWidth - 20)
+                                                            : usableWidth - pos - 20;
+        int top = gridTop + rowPos;
+        int left = gridLeft + pos;
+        int width = cellWidth;
+        int height = 0;
+        bool place = false;
+        if (!blnCtrNotResize) {
+            // 7. Sized to the cell.
+            height = rowPos + captionHeight <= usableHeight ? captionHeight - 10
+                                                            : usableHeight - rowPos - 40;
+            place = top >= gridTop + captionHeight && top + height <= gridTop + usableHeight &&
+                    left >= gridLeft && left <= gridLeft + usableWidth && width >= 1;
+        } else {
+            // 8. The editor keeps its height, and its width in the first columns; it is
+            // shifted left to end inside the grid.
+            const int current = grid->Col();
+            height = ownHeight;
+            width = current <= 2 ? ownWidth : std::max(cellWidth, ownWidth);
+            if (left + width > gridLeft + usableWidth) left = gridLeft + usableWidth - width;
+            place = top >= gridTop + captionHeight && top <= gridTop + usableHeight &&
+                    left >= gridLeft && left <= gridLeft + usableWidth && width >= 1 && height >= 1;
+        }
+        if (!place || height < 0) return;
+        // 9.
+        editor->Move(left, top, width, height);
+        if (!editor->Visible()) editor->SetVisible(true);
+        editor->ZOrder(0);
+    });
+}
+
+void CAskPrice::ButtonLocal(long lngRowno, long lngColNo, bool blnCtrNotResize) {
+    PlaceGridEditor(lngRowno, lngColNo, blnCtrNotResize);
+    Step([&] { PlaceTotals(); });
+}
+
+void CAskPrice::grdCol_Scroll() {
+    if (!frm_) return;
+    // The edited value goes into its cell before the editor leaves it (the write needs the
+    // editor still in place).
+    Control* editor = ctrInput_;
+    if (bytRegion == 4 && editor && editor->Visible() && editor->Left() > 0) {
+        Step([&] { WriteEditorToRememberedCell(); });
+        Step([&] { editor->Move(-32000, -32000); });
+    }
+    blnRefresh = false;
+    if (bytRegion == 4 || bytRegion == 3) {
+        Step([&] { ButtonLocal(lngOldRow, lngOldCol, false); });
+        Step([&] {
+            if (ctrInput_ && ctrInput_->Left() > 0) ctrInput_->SetFocus();
+        });
+    } else {
+        Step([&] { PlaceTotals(); });
+    }
+    blnRefresh = true;
+}
+
+}  // namespace qv
