@@ -25,6 +25,13 @@ BillSession::BillSession(const SessionOptions& o) {
 }
 
 BillSession::~BillSession() {
+    // The operator leaves: an unchanged bill's window closes as the host closes it, which
+    // gives a proposed number back; a changed one is left as it is, without a prompt.
+    try {
+        qv::FrmAskPrice& w = Window();
+        if (w.Loaded() && w.clsAskPrice() && !w.clsAskPrice()->blnIsChanged) w.Form().Unload();
+    } catch (const std::exception&) {
+    }
     // The window goes before the host it refers to.
     component_.reset();
 }

@@ -1,4 +1,5 @@
 // askprice info: what an account set holds, as an operator would first want to see it.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,13 +13,26 @@ namespace askprice {
 
 namespace {
 
-int RunInfo(const std::string& path) {
+int RunInfo(const std::string& path, bool newestOnly) {
     std::unique_ptr<qv::db::Connection> conn;
     try {
+        if (!std::filesystem::exists(path)) {
+            std::cerr << "askprice info: 账套文件 " << path << " 不存在。\n";
+            return kExitError;
+        }
         conn = qv::db::Open(path);
         if (!qv::schema::HoldsAccountSet(*conn)) {
             std::cerr << "askprice info: " << path << " 不是账套文件。\n";
             return kExitError;
+        }
+        if (newestOnly) {
+            // The id of the newest stored bill (latest date, then highest id); 0 when none.
+            std::cout << conn->QueryLong(
+                             "SELECT lngAskPriceID FROM AskPrice ORDER BY strDate DESC, "
+                             "lngAskPriceID DESC LIMIT 1",
+                             {}, 0)
+                      << "\n";
+            return kExitOk;
         }
         std::cout << "账套文件: " << path << "\n";
         const qv::db::ResultSet orgs = conn->Query(
@@ -57,9 +71,11 @@ int RunInfo(const std::string& path) {
 
 void AddInfoCommand(CLI::App& app, int& exitCode) {
     auto path = std::make_shared<std::string>();
+    auto newest = std::make_shared<bool>(false);
     CLI::App* cmd = app.add_subcommand("info", "列出账套中的组织、操作员和询价单");
     cmd->add_option("--db", *path, "账套文件")->required();
-    cmd->callback([path, &exitCode] { exitCode = RunInfo(*path); });
+    cmd->add_flag("--newest", *newest, "只输出最新一张询价单的编号");
+    cmd->callback([path, newest, &exitCode] { exitCode = RunInfo(*path, *newest); });
 }
 
 }  // namespace askprice

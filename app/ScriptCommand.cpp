@@ -1,4 +1,5 @@
 // askprice script: drives the bill window as an operator would, one action a line.
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "Commands.h"
 #include "commands/FrmAskPriceView.h"
 #include "platform/host/TextConvert.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageBox.h"
@@ -59,6 +61,7 @@ class ScriptRunner {
                       << qv::ui::AnswerName(r.answer) << "\n";
         };
         session_ = std::make_unique<BillSession>(options_);
+        WireDialogs();
     }
     ~ScriptRunner() { qv::ui::MessageBoxService::Instance().OnShown = nullptr; }
 
@@ -86,6 +89,11 @@ class ScriptRunner {
             Window().Form().UserResize(NumberArg(w, 1, action), NumberArg(w, 2, action));
         } else if (action == "key") {
             PressKey(w);
+        } else if (action == "choose") {
+            // Picked in the next list the host opens (the host's bill list).
+            choices_.push_back(NumberArg(w, 1, action));
+        } else if (action == "button") {
+            PressButton(static_cast<int>(NumberArg(w, 1, action)));
         } else if (action == "dump") {
             qv::ui::DoEvents();
             std::cout << qv::BillWindowJson(Window()).dump(2) << "\n";
@@ -113,6 +121,17 @@ class ScriptRunner {
         if (Window().Loaded()) Window().Form().Unload();
         options_.operatorId = operatorId;
         session_ = std::make_unique<BillSession>(options_);
+        WireDialogs();
+    }
+
+    // The host's dialogs answer with what the script chose beforehand (nothing: cancelled).
+    void WireDialogs() {
+        session_->Host().SetBillPicker([this](long, long) {
+            if (choices_.empty()) return 0L;
+            const long id = choices_.front();
+            choices_.pop_front();
+            return id;
+        });
     }
 
     // The host posts a notification code to the window and lets the child respond.
@@ -130,6 +149,16 @@ class ScriptRunner {
     qv::shell::clsMainControl& MainControl(const std::string& action) {
         if (!Window().mclsMainControl) throw ScriptError{action + ": 询价单窗口尚未打开"};
         return *Window().mclsMainControl;
+    }
+
+    // A click on a command button, as the operator makes it.
+    void PressButton(int index) {
+        if (!Window().Loaded()) throw ScriptError{"button: 询价单窗口尚未打开"};
+        auto buttons = Window().Form().Array<qv::ui::CommandButton>("cmdButton");
+        if (!buttons.Exists(index))
+            throw ScriptError{"button: 没有按钮 " + std::to_string(index), kExitRefused};
+        if (!buttons(index).OnClick) throw qv::shell::NotBuilt("button " + std::to_string(index));
+        qv::ui::Click(buttons(index));
     }
 
     void PressKey(const std::vector<std::string>& w) {
@@ -153,6 +182,7 @@ class ScriptRunner {
 
     SessionOptions options_;
     std::unique_ptr<BillSession> session_;
+    std::deque<long> choices_;
 };
 
 int RunScript(const ScriptOptions& o) {

@@ -37,20 +37,63 @@ class FrmAskPrice {
     bool blnClear = false;
     std::string strNewReceiptNO;
     std::string NewReceiptDate;
+    // strNewReceiptNO is a number this window proposed for a new bill (not a stored bill's).
+    bool blnNumberProposed = false;
     bool mblnNotCodeQueryRight = false;
     bool blnJustLoaded = false;
     bool blnCommandBusy = false;
     std::string strHelpFile;
     std::shared_ptr<shell::clsMainControl> mclsMainControl;
 
+    // The window's own right flags, taken whenever a bill is shown: may edit = right 1316
+    // and the organization's entry flag; may query = right 1317.
+    bool blnMayEdit = false;
+    bool blnMayQuery = false;
+    void TakeRightFlags();
+
     // ---- public members used from outside the window ----------------------------------
     void ShowANewBill(long lngReceiptTypeID, bool blnGetBillNo);
+    // Writes the bill; true when it was stored.
+    bool SaveBill();
+    // Moving between bills.
+    void ShowPreviousBill();
+    void ShowNextBill();
+    void LocateBill();
+    void ReceiptList();
+    // Empties the window of any bill.
+    void ClearBillWindow();
+    // Brings the host's bill and line menu entries up to date with the bill shown.
+    void UpdateMainEditMenu();
     void ShowAOldBill(long lngActivityID);
     // The controller's lngNowID; 0 when it cannot be read.
     long getID() const;
     void ResponseMessage();
     // The host activated this child window.
     void ChildActive();
+
+    // STORED-BILL-BLOCK: the window's side of showing stored bills.
+    // Only the number, date, template, maker and status of a bill whose content the
+    // operator may not see.
+    void ShowBillHeaderOnly(long lngID);
+    // Header and lines of a stored bill into the window.
+    void LoadBill(long lngID);
+    // Entries 1 to n of strTexts = the first row's columns 0 to n-1 as text ("" for null);
+    // unchanged when the query gives no row.
+    void ReadRowTexts(const std::string& strSQL, const db::Params& params, int n,
+                      std::vector<std::string>& strTexts);
+
+  private:
+    void ShowStoredBill(long lngActivityID, bool blnResume);
+    void LoadBillHeader(long lngID, bool& blnLoaded);
+    void LoadBillLines(long lngID);
+    struct SourceHeaders;
+    SourceHeaders ReadSourceHeaders(long lngID);
+    void WriteSourceNumbers(int intRow, const SourceHeaders& headers);
+    int SayOnWindow(const std::string& strText, int intFlags, const std::string& strTitle);
+    void CloseWaitWindow();
+
+  public:
+    // END-STORED-BILL-BLOCK
 
     // ---- window events ------------------------------------------------------------------
     void Form_Load();
@@ -63,6 +106,8 @@ class FrmAskPrice {
 
     // Asks to save a changed bill before the window moves away from it; false keeps it.
     bool AskSaveOnClose();
+    // Gives back the number proposed for a new bill that is left unsaved.
+    void ReleaseProposal();
 
     // Registers the window with the host (once per showing) and wires the host's events.
     void RegisterWithHost();

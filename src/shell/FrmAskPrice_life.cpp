@@ -7,6 +7,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/ReferenceList.h"
@@ -112,10 +113,17 @@ void FrmAskPrice::WireEvents() {
     using namespace qv::ui;
     CAskPrice* c = controller_.get();
     c->OnResponseMessage = [this] { ResponseMessage(); };
+    c->OnShowStoredBill = [this](long id) { ShowAOldBill(id); };
+    c->OnUpdateMenus = [this] { UpdateMainEditMenu(); };
+    c->OnQuickEntry = [this] { return blnQuick; };
+    auto buttons = form_.Array<CommandButton>("cmdButton");
+    buttons(0).OnClick = [this] { ShowNextBill(); };
+    buttons(1).OnClick = [this] { ShowPreviousBill(); };
     auto head = form_.Array<Label>("lblHead");
     head(5).OnChange = [c] { c->TemplateCaptionChanged(); };
     head(1).OnChange = [c] { c->PartnerCaptionChanged(); };
     form_.Get<ComboBox>("cmbInput").OnClick = [c] { c->TemplateListClick(); };
+    form_.Get<FlexGrid>("grdCol").OnScroll = [c] { c->grdCol_Scroll(); };
     form_.Array<ReferenceList>("refInput").Bind([c](ReferenceList& r) {
         r.OnNew = [c] { c->refNewEditDel(0); };
         r.OnEdit = [c] { c->refNewEditDel(1); };
@@ -166,6 +174,7 @@ void FrmAskPrice::Form_Activate() {
             head(5).SetCaption(name);
     }
     // 8. The host's edit menu follows the bill.
+    UpdateMainEditMenu();
     blnJustLoaded = false;
     // 9. A window lost off the screen comes back.
     const int screenWidth = qv::ui::Screen().screenWidth;
@@ -181,6 +190,7 @@ void FrmAskPrice::ChildActive() {
     shell::IgnoreFailure([&] {
         if (ctx_.clsSys) ctx_.clsSys->SetActiveChild(std::to_string(form_.hWnd()));
     });
+    shell::IgnoreFailure([&] { UpdateMainEditMenu(); });
     shell::IgnoreFailure([&] { RestoreFocus(); });
 }
 
@@ -253,33 +263,17 @@ void FrmAskPrice::Form_QueryUnload(int& cancel, int) {
     mclsMainControl.reset();
 }
 
-bool FrmAskPrice::AskSaveOnClose() {
-    // An unchanged bill may always close; saving a changed one comes with the save command.
-    if (!controller_ || !controller_->blnIsChanged) return true;
-    throw shell::NotBuilt("AskSaveOnClose");
-}
-
 void FrmAskPrice::RegisterWithHost() {
     if (!ctx_.clsSys) return;
     mclsMainControl = ctx_.clsSys->ChildRegistry(&form_, true);
     if (!mclsMainControl) return;
     mclsMainControl->ChildActive = [this] { ChildActive(); };
+    mclsMainControl->ReceiptPosition = [this] { LocateBill(); };
+    mclsMainControl->ReceiptList = [this] { ReceiptList(); };
 }
 
 long FrmAskPrice::getID() const {
     return controller_ ? controller_->lngNowID : 0;
-}
-
-void FrmAskPrice::ShowANewBill(long, bool) {
-    // The window as it stands after loading; the new bill itself comes with bill preparation.
-    EnsureLoaded();
-    RegisterWithHost();
-    form_.Show();
-}
-
-void FrmAskPrice::ShowAOldBill(long) {
-    EnsureLoaded();
-    throw shell::NotBuilt("ShowAOldBill");
 }
 
 }  // namespace qv

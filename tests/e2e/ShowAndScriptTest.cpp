@@ -89,6 +89,33 @@ TEST_F(ShowAndScript, ScriptDrivesTheWindowAndDumpsIt) {
     EXPECT_EQ(window["state"]["lngNowID"], 0);
 }
 
+TEST_F(ShowAndScript, ScriptOpensAndMovesBetweenStoredBills) {
+    const CommandResult r = Script(
+        "open 6\n"
+        "choose 8\n"
+        "host ReceiptPosition\n"
+        "button 1\n"
+        "dump\n",
+        "--date 2026-12-10");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto window = nlohmann::json::parse(r.output);
+    // From bill 8 the previous bill of the administrator in the period is bill 6.
+    EXPECT_EQ(window["state"]["lngNowID"], 6);
+    EXPECT_EQ(Control(window, "lblHead", 5)["caption"], "询价单标准模板");
+}
+
+TEST_F(ShowAndScript, ShowStoredBillAsJson) {
+    const CommandResult r = RunAskPrice("show --db " + Db() + " --bill 6 --json --date 2026-12-10");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto window = nlohmann::json::parse(r.output);
+    EXPECT_EQ(window["state"]["lngNowID"], 6);
+    EXPECT_EQ(Control(window, "lblField", 2)["caption"], "XJ0001");
+    EXPECT_EQ(window["grid"]["rows"], 3);
+    EXPECT_NE(
+        RunAskPrice("show --db " + Db() + " --bill 999 --json").output.find("该张单据已不存在"),
+        std::string::npos);
+}
+
 TEST_F(ShowAndScript, ScriptNamesTheActionItCannotDo) {
     const struct {
         const char* script;

@@ -29,22 +29,28 @@ void Reactivate(FrmAskPrice& w) {
     qv::ui::DoEvents();
 }
 
-TEST(BillWindowLife, ShowNewBillBeforeInitLoadsButActivationStopsEarlyAndCloseSkipsPrompt) {
+TEST(BillWindowLife, BeforeInitTheWindowLoadsButActivationStopsEarlyAndCloseSkipsPrompt) {
     InterFace component;  // no Init: no host services at all
-    component.ShowNewBill(119, true);
     FrmAskPrice& w = component.GetfrmAskPrice();
+    w.EnsureLoaded();
     ASSERT_TRUE(w.Loaded());
     EXPECT_EQ(w.Form().Caption(), "询价单");
     auto head = w.Form().Array<Label>("lblHead");
     EXPECT_EQ(head(2).Tag(), "119");
     EXPECT_EQ(head(3).Caption(), "询价单");
-    // Activation stopped before the template step: the tag is still the design's.
+    // Activation stops before the template step: the tag is still the design's.
+    w.Form().Show();
     EXPECT_EQ(head(4).Tag(), "0");
     EXPECT_EQ(w.mclsMainControl, nullptr);
 
     EXPECT_TRUE(w.Form().Unload());
     EXPECT_FALSE(w.Loaded());
     EXPECT_EQ(w.clsAskPrice(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+
+    // Asked for a new bill without any host, the window has no rights and closes quietly.
+    component.ShowNewBill(119, true);
+    EXPECT_FALSE(w.Loaded());
     EXPECT_TRUE(Boxes().empty());
 }
 
@@ -134,21 +140,23 @@ TEST(BillWindowLife, NotificationsAreAcknowledgedAndOthersStay) {
 
 TEST(BillWindowLife, QuickEntryIsKeptPerOperator) {
     DemoAccountSet account;
-    {
-        auto admin = account.SignIn(1);
-        admin.component->ShowNewBill(119, true);
-        EXPECT_FALSE(admin.Window().blnQuick);
-        admin.Window().blnQuick = true;
-        admin.Window().SaveQuick();
+    // The demo has quick entry off for the administrator and on for operator 4.
+    const struct {
+        long op;
+        bool before;
+    } operators[] = {{1, false}, {4, true}};
+    for (const auto& o : operators) {
+        auto s = account.SignIn(o.op);
+        s.component->ShowNewBill(119, true);
+        EXPECT_EQ(s.Window().blnQuick, o.before) << o.op;
+        s.Window().blnQuick = !o.before;
+        s.Window().SaveQuick();
     }
-    {
-        auto admin = account.SignIn(1);
-        admin.component->ShowNewBill(119, true);
-        EXPECT_TRUE(admin.Window().blnQuick);
+    for (const auto& o : operators) {
+        auto s = account.SignIn(o.op);
+        s.component->ShowNewBill(119, true);
+        EXPECT_EQ(s.Window().blnQuick, !o.before) << o.op;
     }
-    auto clerk = account.SignIn(2);
-    clerk.component->ShowNewBill(119, true);
-    EXPECT_FALSE(clerk.Window().blnQuick);
     EXPECT_EQ(account.Conn().QueryText(
                   "SELECT strValue FROM OperatorSetting WHERE strSection = $1 AND strKey = $2",
                   {db::Value{std::string("lngReceiptTypeID1")}, db::Value{std::string("Quick")}}),

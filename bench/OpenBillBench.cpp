@@ -1,0 +1,162 @@
+// Opening a stored bill in the window beside the bare read of its lines: a bill of 10, 1,000
+// and 10,000 lines in an account set on a temporary file. Each iteration reads the lines
+// with the engine alone, then shows the bill as the host does (ShowOldBill), and reports
+// layer/raw as "ratio".
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/db/SqliteConnection.h"
+#include "platform/host/ReferenceHost.h"
+#include "platform/ui/MessageBox.h"
+#include "schema/AccountSet.h"
+#include "shell/InterFace.h"
+#include "store/StoredBillQueries.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using qv::db::Value;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// An account set with the demo records and one more bill of n lines, made by the
+// administrator in an open period, over every unit of the demo items; every tenth line
+// comes from a purchase plan and every tenth from a requisition.
+struct Fixture {
+    std::filesystem::path file;
+    std::unique_ptr<qv::db::SqliteConnection> conn;
+    std::unique_ptr<qv::host::ReferenceHost> host;
+    std::unique_ptr<qv::InterFace> component;
+    std::int64_t billId = 100;
+
+    explicit Fixture(int n) {
+        file = std::filesystem::temp_directory_path() / "qv_bench_open_bill.sqlite";
+        Remove();
+        conn = std::make_unique<qv::db::SqliteConnection>(file.string());
+        qv::schema::CreateAccountSet(*conn, true);
+
+        struct Unit {
+            std::int64_t unit, item;
+        };
+        std::vector<Unit> units;
+        for (auto rs = conn->Query("SELECT lngUnitID, lngItemID FROM ItemUnit ORDER BY lngUnitID");
+             !rs.Eof(); rs.MoveNext())
+            units.push_back({rs.GetLong(0), rs.GetLong(1)});
+
+        conn->Begin();
+        conn->Execute(
+            "INSERT INTO AskPrice (lngAskPriceID, lngCustomerID, intYear, bytPeriod, strReceiptNo, "
+            "lngReceiptNo, lngTemplateID, lngCurrencyID, dblRate, strDate, lngOperatorID, "
+            "lngOrganizationID, strNote) VALUES ($1, 1, 2026, 12, 'XJ', 100, 1, 1, 1, "
+            "'2026-12-09', 1, 2, '批量询价')",
+            {Value{billId}});
+        for (int i = 0; i < n; ++i) {
+            const Unit& u = units[static_cast<std::size_t>(i) % units.size()];
+            conn->Execute(
+                "INSERT INTO AskPriceDetail (lngAskPriceDetailID, lngAskPriceID, lngRowID, "
+                "lngItemID, lngUnitID, dblQuantityLow, dblQuantityHigh, dblPriceTax, dblPrice, "
+                "dblDiscountRate, lngTaxID, strPromiseDate, lngPositionID, lngJobID, "
+                "lngCustomID2, dblReserve1, lngPurchasePlanDetailID, lngAskPurchaseDetailID) "
+                "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, 100, 2, '2027-01-31', 4, $10, $11, "
+                "$12, $13, $14)",
+                {Value{std::int64_t{1'000'000} + i}, Value{billId}, Value{std::int64_t{i + 1}},
+                 Value{u.item}, Value{u.unit}, Value{12.0 * (i % 7 + 1)},
+                 Value{120.0 * (i % 7 + 1)}, Value{1.13 * (i % 50 + 1)}, Value{1.0 * (i % 50 + 1)},
+                 Value{std::int64_t{i % 3 == 0 ? 1 : 0}}, Value{std::int64_t{i % 4 == 0 ? 1 : 0}},
+                 Value{i % 5 == 0 ? 0.25 : 0.0},
+                 Value{std::int64_t{i % 10 == 0 ? i / 10 % 5 + 1 : 0}},
+                 Value{std::int64_t{i % 10 == 5 ? i / 10 % 7 + 1 : 0}}});
+        }
+        conn->Commit();
+
+        host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
+        component = std::make_unique<qv::InterFace>();
+        component->Init(&host->BaseClass(), &host->BusinessPub(), &host->Filter(),
+                        &host->PublicForm(), &host->FlowModule(), &host->Flow(),
+                        &host->FrameForm());
+    }
+    ~Fixture() {
+        component.reset();
+        host.reset();
+        conn.reset();
+        Remove();
+    }
+    void Remove() {
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + s);
+    }
+};
+
+// Every column of every line, straight from the engine.
+double ReadRaw(Fixture& f) {
+    sqlite3* db = f.conn->Handle();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, qv::store::kStoredLinesSql, -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    sqlite3_bind_int64(st, sqlite3_bind_parameter_index(st, "$1"), f.billId);
+    double sum = 0;
+    const int columns = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER:
+                    sum += static_cast<double>(sqlite3_column_int64(st, c) % 7);
+                    break;
+                case SQLITE_FLOAT:
+                    sum += sqlite3_column_double(st, c);
+                    break;
+                case SQLITE_TEXT: {
+                    const std::string text(
+                        reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
+                    sum += static_cast<double>(text.size());
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    return sum;
+}
+
+void BM_OpenStoredBill(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Fixture f(n);
+    qv::FrmAskPrice& w = f.component->GetfrmAskPrice();
+    f.component->ShowOldBill(f.billId);  // the window loads once, as in use
+    if (!w.Loaded() || w.getID() != f.billId) throw std::runtime_error("the bill did not open");
+    double layer = 0, raw = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(ReadRaw(f));
+        auto t1 = Clock::now();
+        f.component->ShowOldBill(f.billId);
+        auto t2 = Clock::now();
+        raw += Seconds(t1 - t0);
+        layer += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t2 - t1));
+    }
+    if (!qv::ui::MessageBoxService::Instance().Records().empty())
+        state.SkipWithError("a message box was shown");
+    state.counters["raw_ms"] = 1000 * raw / static_cast<double>(state.iterations());
+    state.counters["layer_ms"] = 1000 * layer / static_cast<double>(state.iterations());
+    state.counters["ratio"] = layer / raw;
+}
+BENCHMARK(BM_OpenStoredBill)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Defaults that follow from a line's item, unit and partner: the per-row item information,
+// the storage position's name, the packing specification and the partner's own item code.
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "layout/CAskPrice.h"
+#include "platform/db/Connection.h"
+#include "platform/host/NumberFormat.h"
+#include "platform/host/TextConvert.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kPackSpecCol = 8;
+constexpr int kClientCodeCol = 9;
+constexpr int kClientNameCol = 10;
+constexpr int kItemIdCol = 31;
+
+db::Value Id(long id) {
+    return db::Value{static_cast<std::int64_t>(id)};
+}
+
+struct PackOfItem {
+    bool found = false;
+    std::string strPackUnit;
+    double dblPackFactor = 0;
+};
+
+struct UnitOfItem {
+    bool found = false;
+    double dblFactor = 0;
+};
+
+struct ClientItem {
+    bool found = false;
+    std::string strCode;
+    std::string strName;
+};
+
+}  // namespace
+
+// What the per-line look-ups found so far; the answers cannot change while one bill loads.
+struct CAskPrice::LineLookups {
+    std::unordered_map<long, PackOfItem> packs;
+    std::unordered_map<long, UnitOfItem> units;
+    std::map<std::pair<long, long>, ClientItem> clientItems;
+};
+
+void CAskPrice::BeginLineLookups() {
+    lineLookups_ = std::make_shared<LineLookups>();
+}
+
+void CAskPrice::EndLineLookups() {
+    lineLookups_.reset();
+}
+
+bool CAskPrice::setItemproperty(long lngRow, long lngItemID) {
+    if (lngRow < 0 || !ctx_.clsBusinessPub) return false;
+    const auto row = static_cast<std::size_t>(lngRow);
+    if (itemInfos_.size() <= row) itemInfos_.resize(row + 1);
+    shell::ItemInfo info;
+    const bool found = ctx_.clsBusinessPub->GetItemInfo(lngItemID, info, 0, "", 0);
+    itemInfos_[row] = std::move(info);
+    return found;
+}
+
+void CAskPrice::setAllItemproperty() {
+    if (!frm_) return;
+    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    itemInfos_.assign(static_cast<std::size_t>(grid.Rows()), shell::ItemInfo{});
+    // The first row that holds each item; later rows with the same item copy its record.
+    std::unordered_map<long, std::size_t> firstRowOfItem;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        const long item = host::TextToLng(grid.TextMatrix(r, kItemIdCol));
+        const auto row = static_cast<std::size_t>(r);
+        if (const auto it = firstRowOfItem.find(item); it != firstRowOfItem.end()) {
+            itemInfos_[row] = itemInfos_[it->second];
+            continue;
+        }
+        setItemproperty(r, item);
+        firstRowOfItem.emplace(item, row);
+    }
+}
+
+std::string CAskPrice::GetPosition(long lngPositionID) {
+    if (lngPositionID == 0 || !ctx_.clsAccountBase) return "";
+    const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
+        "SELECT strPositionCode || ' ' || strPositionName AS strPositionName FROM Position "
+        "WHERE lngPositionID = $1",
+        {Id(lngPositionID)});
+    if (rs.Empty()) return "";
+    return rs.GetText("strPositionName", "");
+}
+
+void CAskPrice::WritePackSpec(long nlngItemID, long nlngUnitID, long nlngRowIndex) {
+    if (!frm_) return;
+    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    const int row = static_cast<int>(nlngRowIndex);
+    if (nlngItemID == 0 || !ctx_.clsAccountBase) {
+        grid.SetTextMatrix(row, kPackSpecCol, "");
+        return;
+    }
+    auto& conn = ctx_.clsAccountBase->AccountConnection();
+
+    const auto readPack = [&] {
+        PackOfItem pack;
+        const db::ResultSet rs = conn.Query(
+            "SELECT strPackUnit, dblPackFactor FROM Item WHERE lngItemID = $1", {Id(nlngItemID)});
+        if (!rs.Empty()) {
+            pack.found = true;
+            pack.strPackUnit = host::Trim(rs.GetText("strPackUnit", ""));
+            pack.dblPackFactor = rs.GetDouble("dblPackFactor", 0);
+        }
+        return pack;
+    };
+    const auto readUnit = [&] {
+        UnitOfItem unit;
+        const db::ResultSet rs = conn.Query(
+            "SELECT dblFactor, bytDigit FROM ItemUnit WHERE lngUnitID = $1", {Id(nlngUnitID)});
+        if (!rs.Empty()) {
+            unit.found = true;
+            unit.dblFactor = rs.GetDouble("dblFactor", 0);
+        }
+        return unit;
+    };
+
+    PackOfItem pack;
+    if (lineLookups_) {
+        auto it = lineLookups_->packs.find(nlngItemID);
+        if (it == lineLookups_->packs.end())
+            it = lineLookups_->packs.emplace(nlngItemID, readPack()).first;
+        pack = it->second;
+    } else {
+        pack = readPack();
+    }
+    UnitOfItem unit;
+    if (pack.found) {
+        if (lineLookups_) {
+            auto it = lineLookups_->units.find(nlngUnitID);
+            if (it == lineLookups_->units.end())
+                it = lineLookups_->units.emplace(nlngUnitID, readUnit()).first;
+            unit = it->second;
+        } else {
+            unit = readUnit();
+        }
+    }
+    // A pack factor of 0 gives no specification rather than a division by zero.
+    if (!pack.found || !unit.found || pack.dblPackFactor == 0) {
+        grid.SetTextMatrix(row, kPackSpecCol, "");
+        return;
+    }
+    grid.SetTextMatrix(
+        row, kPackSpecCol,
+        host::FormatNumber(unit.dblFactor / pack.dblPackFactor, "0.0000") + pack.strPackUnit);
+}
+
+void CAskPrice::WriteClientItemInfo(long nlngItemID, long nlngCustomerID, long nlngRowIndex) {
+    if (!frm_) return;
+    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    const int row = static_cast<int>(nlngRowIndex);
+    ClientItem client;
+    if (nlngItemID != 0 && nlngCustomerID != 0 && ctx_.clsAccountBase) {
+        const auto read = [&] {
+            ClientItem c;
+            const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
+                "SELECT strSupplyItemCode, strSupplyItemName FROM ItemSupplyDetail\n"
+                "WHERE lngCustomerID = $1 AND lngItemID = $2",
+                {Id(nlngCustomerID), Id(nlngItemID)});
+            if (!rs.Empty()) {
+                c.found = true;
+                c.strCode = host::Trim(rs.GetText("strSupplyItemCode", ""));
+                c.strName = host::Trim(rs.GetText("strSupplyItemName", ""));
+            }
+            return c;
+        };
+        if (lineLookups_) {
+            const auto key = std::make_pair(nlngCustomerID, nlngItemID);
+            auto it = lineLookups_->clientItems.find(key);
+            if (it == lineLookups_->clientItems.end())
+                it = lineLookups_->clientItems.emplace(key, read()).first;
+            client = it->second;
+        } else {
+            client = read();
+        }
+    }
+    grid.SetTextMatrix(row, kClientNameCol, client.found ? client.strName : "");
+    grid.SetTextMatrix(row, kClientCodeCol, client.found ? client.strCode : "");
+}
+
+}  // namespace qv

@@ -1,0 +1,67 @@
+// Leaving a bill: the save-on-close prompt, and saving.
+#include "commands/FrmAskPrice.h"
+#include "platform/host/TextConvert.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "shell/IgnoreFailure.h"
+#include "shell/NotBuilt.h"
+
+namespace qv {
+
+namespace {
+constexpr int kYesNoCancelQuestion = 8227;
+constexpr int kYes = 6;
+constexpr int kCancel = 2;
+}  // namespace
+
+// Frees the number proposed for a new bill that is left unsaved. Only a number this window
+// proposed is given back: after a stored bill the window holds that bill's number, which
+// moving on to a new bill must not free for others.
+void FrmAskPrice::ReleaseProposal() {
+    if (!controller_ || controller_->lngNowID != 0 || !blnNumberProposed || !ctx_.clsBusinessPub ||
+        !ctx_.clsAccountBase)
+        return;
+    blnNumberProposed = false;
+    auto& pub = *ctx_.clsBusinessPub;
+    const long number = host::TextToLng(pub.strReceiptNumber(strNewReceiptNO));
+    if (number == 0) return;
+    shell::AccountPeriodInfo period;
+    if (!ctx_.clsAccountBase->PeriodCalendar().GetPeriodOfDate(NewReceiptDate, period)) return;
+    pub.ReleaseReceiptNO(period.intYear, period.bytPeriod,
+                         host::TextToLng(form_.Array<qv::ui::Label>("lblHead")(2).Tag()),
+                         host::Utf8Left(pub.strReceiptPrefix(strNewReceiptNO), 6), number, 0,
+                         ctx_.clsAccountBase->CurrentOrganization().lngOrganizationID);
+}
+
+bool FrmAskPrice::AskSaveOnClose() {
+    if (!controller_) return true;
+    CAskPrice& c = *controller_;
+    // 1. An unchanged bill may be left; a new one gives its proposed number back.
+    if (!c.blnIsChanged) {
+        shell::IgnoreFailure([&] { ReleaseProposal(); });
+        return true;
+    }
+    // 2. A changed bill: save it?
+    const std::string number = form_.Array<qv::ui::Label>("lblField")(2).Caption();
+    const int answer = c.ShowMsg("“" + number + "”号产品询价单的内容已经被修改，是否需要保存？",
+                                 kYesNoCancelQuestion, "修改单据");
+    if (answer == kYes) {
+        const bool saved = SaveBill();
+        if (saved) c.blnIsChanged = false;
+        return saved;
+    }
+    if (answer == kCancel) {
+        shell::IgnoreFailure(
+            [&] { form_.Array<qv::ui::CommandButton>("cmdButton")(5).SetFocus(); });
+        return false;
+    }
+    shell::IgnoreFailure([&] { ReleaseProposal(); });
+    c.blnIsChanged = false;
+    return true;
+}
+
+bool FrmAskPrice::SaveBill() {
+    throw shell::NotBuilt("SaveBill");
+}
+
+}  // namespace qv

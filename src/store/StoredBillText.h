@@ -1,0 +1,23 @@
+#pragma once
+// How numbers of a stored bill read on screen: the bill number, the numbers of the source
+// bills a line came from, and the free numbers of a line.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv::store {
+
+// The prefix without leading blanks, then the sequence number padded to four digits.
+std::string BillNumberText(std::string_view strReceiptNo, std::int64_t lngReceiptNo);
+
+// A source bill's number from its header texts as read: the year, the period padded to two
+// digits, "-", the trimmed prefix, the sequence number padded to four digits ("202612-JH0001").
+// An empty text stays empty, so a line whose source header is gone reads "".
+std::string SourceBillNumber(std::string_view strYear, std::string_view strPeriod,
+                             std::string_view strReceiptNo, std::string_view strNumber);
+
+// A free number of a line: its shortest text, a magnitude below 1 with its leading zero
+// ("0.25", "-0.25").
+std::string FreeNumberText(double value);
+
+}  // namespace qv::store
