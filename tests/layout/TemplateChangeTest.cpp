@@ -3,6 +3,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ReferenceList.h"
 #include "tests/shell/ComponentFixture.h"
 
 namespace qv {
@@ -185,6 +186,58 @@ TEST(FieldIds, OutOfRangeIndexesAreIgnored) {
     c.setFieldID(20, 7);
     EXPECT_EQ(c.getFieldID(5), 42);
     EXPECT_EQ(c.getFieldID(20), 0);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// What the host's record dialogs were asked, in order.
+struct DialogCall {
+    long type;
+    long id;
+    std::string text;
+};
+
+TEST(LookupMaintenance, NewEditDeleteReachTheHostForTheEditorsLookupType) {
+    qv::testing::DemoAccountSet account;
+    auto s = account.SignIn();
+    s.component->ShowNewBill(119, true);
+    std::vector<DialogCall> calls;
+    s.host->SetRecordDialog([&](long type, long id, const std::string& text, long& newId) {
+        calls.push_back({type, id, text});
+        newId = 0;
+        return false;
+    });
+    CAskPrice& c = s.Controller();
+    auto& editor = s.Window().Form().Array<qv::ui::ReferenceList>("refInput")(0);
+    editor.SetRows({{3, "0201 国内采购科", {"0201", "国内采购科"}}});
+    editor.SeekId(3);
+    c.SetCurrentEditor(&editor);
+    c.bytRegion = 2;
+    c.bytIndex = 6;  // the department field, lookup type 2
+
+    c.refNewEditDel(0);
+    c.refNewEditDel(1);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].type, 2);
+    EXPECT_EQ(calls[0].text, " ");  // a new record starts from one blank
+    EXPECT_EQ(calls[1].type, 2);
+    EXPECT_EQ(calls[1].id, 3);
+
+    // Deleting takes the department out of use; nothing happens while events are held back.
+    c.blnChangeEvent = false;
+    c.refNewEditDel(2);
+    EXPECT_EQ(
+        account.Conn().QueryLong("SELECT blnIsInActive FROM Department WHERE lngDepartmentID = 3"),
+        0);
+    c.blnChangeEvent = true;
+    c.refNewEditDel(2);
+    EXPECT_EQ(
+        account.Conn().QueryLong("SELECT blnIsInActive FROM Department WHERE lngDepartmentID = 3"),
+        1);
 }
 
 }  // namespace

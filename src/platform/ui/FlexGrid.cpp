@@ -48,9 +48,12 @@ int FlexGrid::FixedHeight() const {
 }
 
 long FlexGrid::ContentWidth() const {
-    long w = 0;
-    for (const auto& c : cols_) w += EffWidth(c);
-    return w;
+    // Every change of a column's width or of the columns passes Normalize, which forgets this.
+    if (totalWidth_ < 0) {
+        totalWidth_ = 0;
+        for (const auto& c : cols_) totalWidth_ += EffWidth(c);
+    }
+    return totalWidth_;
 }
 
 int FlexGrid::BorderWidth() const {
@@ -125,6 +128,7 @@ int FlexGrid::MaxLeftCol() const {
 }
 
 void FlexGrid::Normalize() {
+    totalWidth_ = -1;
     const int lastRow = std::max(0, Rows() - 1);
     const int lastCol = std::max(0, Cols() - 1);
     row_ = std::clamp(row_, 0, lastRow);
@@ -205,7 +209,8 @@ void FlexGrid::SetTextMatrix(int row, int col, std::string text) {
     auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
     if (cell.text == text) return;
     cell.text = std::move(text);
-    Invalidate();
+    // With drawing off the whole grid is repainted when it is switched on again.
+    if (redraw_) Invalidate();
 }
 
 template <class F>

@@ -282,6 +282,7 @@ class FlexGrid : public Control, public Window {
     int fillStyle_ = flex::kFillSingle;
     bool redraw_ = true;
     int defaultColWidth_ = 960;
+    mutable long totalWidth_ = -1;  // sum of the column widths; -1 until asked again
     int defaultRowHeight_ = 240;
     Color backColorFixed_ = colors::kButtonFace;
     Color foreColorFixed_ = colors::kButtonText;
