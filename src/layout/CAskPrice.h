@@ -167,7 +167,7 @@ class CAskPrice {
     const std::vector<shell::ItemInfo>& ItemInfoList() const { return itemInfos_; }
     // Code and name of a storage position; "" for 0 or an unknown position.
     std::string GetPosition(long lngPositionID);
-    // Packing specification (unit factor per pack and pack unit) into column 8.
+    // Packing (unit factor per pack and pack unit) into column 8.
     void WritePackSpec(long nlngItemID, long nlngUnitID, long nlngRowIndex);
     // The partner's own code and name of the item into columns 9 and 10.
     void WriteClientItemInfo(long nlngItemID, long nlngCustomerID, long nlngRowIndex);

@@ -1,5 +1,5 @@
 // Defaults that follow from a line's item, unit and partner: the per-row item information,
-// the storage position's name, the packing specification and the partner's own item code.
+// the storage position's name, the packing text and the partner's own item code.
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -148,7 +148,7 @@ void CAskPrice::WritePackSpec(long nlngItemID, long nlngUnitID, long nlngRowInde
             unit = readUnit();
         }
     }
-    // A pack factor of 0 gives no specification rather than a division by zero.
+    // A pack factor of 0 gives no packing text rather than a division by zero.
     if (!pack.found || !unit.found || pack.dblPackFactor == 0) {
         grid.SetTextMatrix(row, kPackSpecCol, "");
         return;
