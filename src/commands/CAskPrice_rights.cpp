@@ -3,14 +3,9 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
+#include "shell/BillConstants.h"
 
 namespace qv {
-
-namespace right {
-constexpr long kDeletePrinted = 1323;
-constexpr long kModifyPrinted = 1324;
-constexpr long kPrintPrinted = 1325;
-}  // namespace right
 
 void CAskPrice::SetRight() {
     if (ctx_.clsRight) {

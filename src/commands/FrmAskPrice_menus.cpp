@@ -3,12 +3,9 @@
 #include "platform/host/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
+#include "shell/BillConstants.h"
 
 namespace qv {
-
-namespace {
-constexpr long kDeletePrintedRight = 1323;
-}
 
 void FrmAskPrice::UpdateMainEditMenu() {
     if (!controller_ || !ctx_.mainForm) return;
@@ -32,7 +29,7 @@ void FrmAskPrice::UpdateMainEditMenu() {
     del.strCaption = "删除分录(&L)";
     del.blnEnabled = lines;
     // 4.
-    if (ctx_.clsRight && ctx_.clsRight->blnHasRight(kDeletePrintedRight)) c.blnMayDelete = true;
+    if (ctx_.clsRight && ctx_.clsRight->blnHasRight(right::kDeletePrinted)) c.blnMayDelete = true;
     // 5.
     for (const char* name : {"mnuEditEdit", "mnuEditUse", "mnuEditColumn"})
         main.MenuItem(name).blnEnabled = false;

@@ -12,6 +12,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ReferenceList.h"
+#include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 
 namespace qv {
@@ -22,9 +23,6 @@ using qv::ui::FlexGrid;
 using qv::ui::Label;
 
 constexpr int kLayoutKind = 4;
-constexpr long kTemplateType = 21;
-constexpr long kPartnerType = 1;
-constexpr long kOperatorType = 34;
 
 // A template row names something the catalogue does not have.
 struct TemplateRowError : std::runtime_error {
@@ -194,15 +192,15 @@ void CAskPrice::ctrID2Name() {
     std::string code, name;
 
     shell::IgnoreFailure([&] {
-        if (pub.GetCodeName(kPartnerType, TagNumber(head(0)), code, name))
+        if (pub.GetCodeName(lookup::kPartner, TagNumber(head(0)), code, name))
             head(1).SetCaption(code + " " + name);
     });
     shell::IgnoreFailure([&] {
-        if (pub.GetCodeName(kTemplateType, TagNumber(head(4)), code, name))
+        if (pub.GetCodeName(lookup::kTemplate, TagNumber(head(4)), code, name))
             head(5).SetCaption(name);
     });
     shell::IgnoreFailure([&] {
-        if (pub.GetCodeName(kOperatorType, TagNumber(memo(3)), code, name)) {
+        if (pub.GetCodeName(lookup::kOperator, TagNumber(memo(3)), code, name)) {
             memo(3).SetCaption(name);
             AdjustMemoPosition();
         }
@@ -269,9 +267,9 @@ void CAskPrice::TemplateListClick() {
     if (!frm_ || !mblnEdit() || !ctx_.clsBusinessPub) return;
     if (bytRegion != 1) return;
     const std::string text = frm_->Get<qv::ui::ComboBox>("cmbInput").Text();
-    const long id = ctx_.clsBusinessPub->lngIDOfText(kTemplateType, text);
+    const long id = ctx_.clsBusinessPub->lngIDOfText(lookup::kTemplate, text);
     std::string code, name;
-    ctx_.clsBusinessPub->GetCodeName(kTemplateType, id, code, name);
+    ctx_.clsBusinessPub->GetCodeName(lookup::kTemplate, id, code, name);
     auto head = frm_->Array<Label>("lblHead");
     head(4).SetTag(std::to_string(id));
     head(5).SetCaption(name);
@@ -280,7 +278,7 @@ void CAskPrice::TemplateListClick() {
 long CAskPrice::CurrentReferType() const {
     switch (bytRegion) {
         case 1:
-            return bytIndex >= 4 ? kTemplateType : kPartnerType;
+            return bytIndex >= 4 ? lookup::kTemplate : lookup::kPartner;
         case 2:
         case 6:
             return bytIndex >= 0 && bytIndex < kFieldCount

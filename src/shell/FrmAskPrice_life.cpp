@@ -12,6 +12,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/ReferenceList.h"
 #include "platform/ui/ScreenMetrics.h"
+#include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/NotBuilt.h"
 
@@ -72,11 +73,11 @@ void FrmAskPrice::Form_Load() {
     blnJustLoaded = true;
     blnCommandBusy = false;
     form_.SetCaption("询价单");
-    lngReceiptTypeID = 119;
+    lngReceiptTypeID = kAskPriceReceiptType;
 
     // 4. The controller attaches to this window.
     controller_ = std::make_unique<CAskPrice>(ctx_);
-    controller_->ReceiptTypeID = 119;
+    controller_->ReceiptTypeID = kAskPriceReceiptType;
     controller_->SetForm(&form_);
     WireEvents();
 
@@ -89,7 +90,7 @@ void FrmAskPrice::Form_Load() {
 
     // 6. Receipt type in the hidden head labels.
     auto head = form_.Array<Label>("lblHead");
-    head(2).SetTag("119");
+    head(2).SetTag(std::to_string(kAskPriceReceiptType));
     head(3).SetCaption("询价单");
 
     // 7. The operator's quick-entry switch.
@@ -170,7 +171,8 @@ void FrmAskPrice::Form_Activate() {
     if (head(4).Tag().empty() || head(4).Tag() == "0") {
         head(4).SetTag("1");
         std::string code, name;
-        if (ctx_.clsBusinessPub && ctx_.clsBusinessPub->GetCodeName(21, 1, code, name))
+        if (ctx_.clsBusinessPub &&
+            ctx_.clsBusinessPub->GetCodeName(lookup::kTemplate, 1, code, name))
             head(5).SetCaption(name);
     }
     // 8. The host's edit menu follows the bill.

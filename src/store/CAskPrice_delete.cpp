@@ -4,17 +4,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Form.h"
+#include "shell/BillConstants.h"
 
 namespace qv {
 
 namespace {
-
-namespace flags {
-constexpr int kOkOnly = 0;
-constexpr int kExclamation = 48;
-constexpr int kYesNoQuestionNoDefault = 8484;
-}  // namespace flags
-constexpr int kYes = 6;
 
 db::Value Id(long id) {
     return db::Value{static_cast<std::int64_t>(id)};
@@ -66,7 +60,7 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
         conn.Query("SELECT lngOperatorID, blnIsVoid FROM AskPrice WHERE lngAskPriceID = $1",
                    {Id(lngActivityID)});
     if (owner.Empty()) {
-        box("列表的数据已被修改，请重新刷新后再进行操作！", flags::kOkOnly, "提示信息");
+        box("列表的数据已被修改，请重新刷新后再进行操作！", msgflag::kOkOnly, "提示信息");
         return false;
     }
     const bool own =
@@ -75,7 +69,7 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
 
     // 2. Only the maker.
     if (!own) {
-        box("不能" + w + "由他人制作的单据！", flags::kOkOnly, "删除单据");
+        box("不能" + w + "由他人制作的单据！", msgflag::kOkOnly, "删除单据");
         return false;
     }
     // 3. Not an approved bill.
@@ -83,16 +77,17 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     std::string stateText;
     RefConfCondition(lngActivityID, state, stateText);
     if (state == 2) {
-        box("不能" + w + "已经审批的单据！", flags::kExclamation, w + "单据");
+        box("不能" + w + "已经审批的单据！", msgflag::kExclamation, w + "单据");
         return false;
     }
     // 4. Not the bill this controller is editing, unless the operator insists.
     if (lngNowID == lngActivityID &&
-        box("您不能删除当前正在编辑询价单！", flags::kYesNoQuestionNoDefault, "提示信息") != kYes)
+        box("您不能删除当前正在编辑询价单！", msgflag::kYesNoQuestionNoDefault, "提示信息") !=
+            answer::kYes)
         return false;
     // 5. Not a bill purchase orders were generated from.
     if (blnHaveDoneToPurchaseOrder(lngActivityID)) {
-        box("本张询价单单据已生成了采购订单，不能删除或作废！", flags::kExclamation, "取消审批");
+        box("本张询价单单据已生成了采购订单，不能删除或作废！", msgflag::kExclamation, "取消审批");
         return false;
     }
     // 6. Confirmation; voiding a void bill does nothing.
@@ -103,13 +98,14 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     } else {
         question = voided ? "您确实要删除本张已作废的询价单吗？" : "您确实要删除本张询价单吗？";
     }
-    if (box(question, flags::kYesNoQuestionNoDefault, "提示信息") != kYes) return false;
+    if (box(question, msgflag::kYesNoQuestionNoDefault, "提示信息") != answer::kYes) return false;
 
     // 7. One transaction: workflow cleared, host told, bill voided or removed with its lines.
     std::string failure;
     try {
         db::Transaction tx(conn);
-        if (ctx_.MYgclsFlowModule) ctx_.MYgclsFlowModule->blnClearFlow(lngActivityID, 119, 0);
+        if (ctx_.MYgclsFlowModule)
+            ctx_.MYgclsFlowModule->blnClearFlow(lngActivityID, kAskPriceReceiptType, 0);
         if (ctx_.clsSys) ctx_.clsSys->SendNotice(hwnd, 265);
         bool ok = false;
         if (blnByVoid) {
@@ -131,7 +127,7 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
         failure = e.what();
     }
     // 8. Rolled back (the scope did it); the operator hears why.
-    box(failure + "," + w + "询价表失败！", flags::kOkOnly, "");
+    box(failure + "," + w + "询价表失败！", msgflag::kOkOnly, "");
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "shell/BillConstants.h"
 
 namespace qv {
 
@@ -14,10 +15,7 @@ namespace {
 
 using qv::ui::Label;
 
-constexpr long kCurrencyType = 5;
-constexpr long kTemplateType = 21;
 constexpr int kMaxReceiptNumber = 9999;
-constexpr int kInformation = 8256;
 
 }  // namespace
 
@@ -86,7 +84,7 @@ void CAskPrice::GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTyp
     const long baseCurrency = account.lngBaseCurrencyID();
     std::string code, name;
     Fields[12].lngID = static_cast<std::int32_t>(baseCurrency);
-    if (pub.GetCodeName(kCurrencyType, baseCurrency, code, name))
+    if (pub.GetCodeName(lookup::kCurrency, baseCurrency, code, name))
         values(12).SetCaption(code + name);
     for (int b : {4, 5, 6, 7, 8}) SetcmdButtonEnabled(b, true);
 
@@ -113,9 +111,9 @@ void CAskPrice::GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTyp
     const long receiptType = host::TextToLng(head(2).Tag());
     const long templateId = lngCurrentTemplateID != 0
                                 ? lngCurrentTemplateID
-                                : pub.lngDefaultTemplate(kTemplateType, receiptType, 0);
+                                : pub.lngDefaultTemplate(lookup::kTemplate, receiptType, 0);
     head(4).SetTag(std::to_string(templateId));
-    if (pub.GetCodeName(kTemplateType, templateId, code, name)) head(5).SetCaption(name);
+    if (pub.GetCodeName(lookup::kTemplate, templateId, code, name)) head(5).SetCaption(name);
 
     // 10. A proposed number, refused beyond 9999.
     if (blnGetBillNo) {
@@ -125,7 +123,7 @@ void CAskPrice::GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTyp
         if (host::TextToDbl(pub.strReceiptNumber(proposal)) < kMaxReceiptNumber + 1)
             values(2).SetCaption(proposal);
         else
-            ShowMsg("单据号不能超过9999！", kInformation, "新增单据");
+            ShowMsg("单据号不能超过9999！", msgflag::kOkInformation, "新增单据");
     }
 
     // 11. The organization and the maker.

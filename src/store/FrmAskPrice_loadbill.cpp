@@ -14,6 +14,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
+#include "shell/BillConstants.h"
 #include "store/QuotationTables.h"
 #include "store/StoredBillQueries.h"
 #include "store/StoredBillText.h"
@@ -25,7 +26,6 @@ namespace {
 using qv::ui::CheckBox;
 using qv::ui::Label;
 
-constexpr long kReceiptType = 119;
 constexpr int kHourglass = 11;
 
 db::Value Id(long id) {
@@ -182,7 +182,7 @@ void FrmAskPrice::LoadBillHeader(long lngID, bool& blnLoaded) {
     head(1).SetCaption(pub.strPartnerName(partner, 0));
     long templateId = static_cast<long>(rs.GetLong("lngTemplateID"));
     std::string templateMessage;
-    pub.blnCheckTemplate(kReceiptType, templateId, templateMessage);
+    pub.blnCheckTemplate(kAskPriceReceiptType, templateId, templateMessage);
     head(4).SetTag(std::to_string(templateId));
 
     const bool changeEvent = c.blnChangeEvent;
@@ -249,7 +249,7 @@ void FrmAskPrice::LoadBillHeader(long lngID, bool& blnLoaded) {
     boxes(1).SetEnabled(status != 2 && boxes(1).Value() == 0);
 
     // 8. A bill whose content the operator may not see keeps its lines hidden.
-    if (!pub.blnMayViewBill(kReceiptType, lngID)) {
+    if (!pub.blnMayViewBill(kAskPriceReceiptType, lngID)) {
         c.ShowNoRightPicture();
         grid.SetRows(grid.FixedRows());
         for (int b : {4, 5, 6, 7}) c.SetcmdButtonEnabled(b, false);

@@ -6,6 +6,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
+#include "shell/BillConstants.h"
 
 namespace qv {
 
@@ -13,16 +14,12 @@ namespace {
 
 using qv::ui::Label;
 
-constexpr long kEditRight = 1316;
-constexpr long kQueryRight = 1317;
-constexpr int kExclamation = 8240;
-
 }  // namespace
 
 void FrmAskPrice::TakeRightFlags() {
     const bool entry = ctx_.clsAccountBase && ctx_.clsAccountBase->CurrentOrganization().blnIsEntry;
-    blnMayEdit = ctx_.clsRight && ctx_.clsRight->blnHasRight(kEditRight) && entry;
-    blnMayQuery = ctx_.clsRight && ctx_.clsRight->blnHasRight(kQueryRight);
+    blnMayEdit = ctx_.clsRight && ctx_.clsRight->blnHasRight(right::kEdit) && entry;
+    blnMayQuery = ctx_.clsRight && ctx_.clsRight->blnHasRight(right::kQueryOthers);
 }
 
 void FrmAskPrice::ShowANewBill(long, bool blnGetBillNo) {
@@ -108,16 +105,16 @@ void FrmAskPrice::ShowANewBill(long, bool blnGetBillNo) {
         if (!c.ShowBillForViwer()) {
             if (ctx_.clsBaseClass)
                 ctx_.clsBaseClass->BaseTools().HostMsgBox(
-                    &form_, "对不起，您无新增本单据权限，并且系统中无可查询单据！", kExclamation,
-                    "查询单据");
+                    &form_, "对不起，您无新增本单据权限，并且系统中无可查询单据！",
+                    msgflag::kOkExclamation, "查询单据");
             form_.Unload();
         }
         return;
     }
     // 8. Neither right.
     if (entry && ctx_.clsBaseClass)
-        ctx_.clsBaseClass->BaseTools().HostMsgBox(&form_, "本期没有询价单可供查询！", kExclamation,
-                                                  "查询单据");
+        ctx_.clsBaseClass->BaseTools().HostMsgBox(&form_, "本期没有询价单可供查询！",
+                                                  msgflag::kOkExclamation, "查询单据");
     form_.Unload();
 }
 
@@ -164,18 +161,19 @@ void FrmAskPrice::ShowNextBill() {
     if (c.lngNowID > 0) {
         if (c.blnIsChanged && !SaveBill()) return;
         auto values = form_.Array<Label>("lblField");
-        const long maker = ctx_.clsRight->blnHasRight(kQueryRight)
+        const long maker = ctx_.clsRight->blnHasRight(right::kQueryOthers)
                                ? 0
                                : host::TextToLng(form_.Array<Label>("lblMemo")(3).Tag());
         const auto org = ctx_.clsAccountBase->CurrentOrganization();
         const long id = ctx_.clsBusinessPub->lngNeighbourBill(
-            119, values(3).Caption(), values(2).Caption(), 1, maker, 0, 0, org.lngOrganizationID);
+            kAskPriceReceiptType, values(3).Caption(), values(2).Caption(), 1, maker, 0, 0,
+            org.lngOrganizationID);
         if (id != 0) {
             ShowAOldBill(id);
             return;
         }
         // The newest bill: on to a new one, unless the operator may not enter bills.
-        if (!ctx_.clsRight->blnHasRight(kEditRight) && org.blnIsEntry) return;
+        if (!ctx_.clsRight->blnHasRight(right::kEdit) && org.blnIsEntry) return;
         c.lngNowID = 0;
         ShowANewBill(0, true);
         return;
@@ -188,13 +186,14 @@ void FrmAskPrice::LocateBill() {
     if (!controller_ || !ctx_.clsPublicForm) return;
     if (!AskSaveOnClose()) return;
     const long current = controller_->lngNowID;
-    const long id = ctx_.clsPublicForm->lngPickBill(119, current, 0, 0, 0, 0, 0, 0, 0);
+    const long id =
+        ctx_.clsPublicForm->lngPickBill(kAskPriceReceiptType, current, 0, 0, 0, 0, 0, 0, 0);
     if (id != 0 && id != current) ShowAOldBill(id);
 }
 
 void FrmAskPrice::ReceiptList() {
     if (blnCommandBusy || !ctx_.mainForm) return;
-    ctx_.mainForm->mclsDllInterface().BillCallList(119);
+    ctx_.mainForm->mclsDllInterface().BillCallList(kAskPriceReceiptType);
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
+#include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "store/StoredBillText.h"
 
@@ -19,11 +20,6 @@ using qv::ui::CommandButton;
 using qv::ui::Label;
 using qv::ui::PictureBox;
 
-constexpr long kReceiptType = 119;
-constexpr long kQueryRight = 1317;
-constexpr long kTemplateType = 21;
-constexpr int kExclamation = 8240;
-constexpr int kStop = 8208;
 constexpr int kParked = -32000;
 
 db::Value Id(long id) {
@@ -98,7 +94,7 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
     // 4. Neither entering nor querying.
     if (!blnMayEdit && !blnMayQuery) {
         step([&] { CloseWaitWindow(); });
-        step([&] { SayOnWindow("您没有“查询询价单”权限！", kExclamation, "显示单据"); });
+        step([&] { SayOnWindow("您没有“查询询价单”权限！", msgflag::kOkExclamation, "显示单据"); });
         step([&] { form_.Unload(); });
         return;
     }
@@ -117,7 +113,9 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
                       .Empty();
     });
     if (!exists) {
-        step([&] { SayOnWindow("该张单据已不存在，请刷新数据后再操作！", kStop, "显示单据"); });
+        step([&] {
+            SayOnWindow("该张单据已不存在，请刷新数据后再操作！", msgflag::kOkStop, "显示单据");
+        });
         return;
     }
 
@@ -132,7 +130,9 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
     });
 
     bool mayView = true;
-    step([&] { mayView = ctx_.clsBusinessPub->blnMayViewBill(kReceiptType, lngActivityID); });
+    step([&] {
+        mayView = ctx_.clsBusinessPub->blnMayViewBill(kAskPriceReceiptType, lngActivityID);
+    });
     if (!mayView) {
         // 8. Only the header of a bill whose content the operator may not see.
         step([&] { ShowBillHeaderOnly(lngActivityID); });
@@ -147,12 +147,14 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
         bool othersAllowed = true;
         step([&] {
             othersAllowed =
-                maker() == op || (ctx_.clsRight && ctx_.clsRight->blnHasRight(kQueryRight));
+                maker() == op || (ctx_.clsRight && ctx_.clsRight->blnHasRight(right::kQueryOthers));
         });
         if (!othersAllowed) {
             step([&] { CloseWaitWindow(); });
             step([&] { form_.Hide(); });
-            step([&] { SayOnWindow("您没有“查询询价”权限！", kExclamation, "查询单据"); });
+            step([&] {
+                SayOnWindow("您没有“查询询价”权限！", msgflag::kOkExclamation, "查询单据");
+            });
             step([&] { c.lngNowID = 0; });
             step([&] { form_.Unload(); });
             return;
@@ -168,7 +170,7 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
         });
         if (deleted) {
             step([&] { form_.Hide(); });
-            step([&] { SayOnWindow("此单据已被删除！", kExclamation, "显示单据"); });
+            step([&] { SayOnWindow("此单据已被删除！", msgflag::kOkExclamation, "显示单据"); });
             step([&] { CloseWaitWindow(); });
             step([&] { form_.Unload(); });
             return;
@@ -204,7 +206,7 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
                 setMayEdit(false);
                 return;
             }
-            const long module = ctx_.clsBusinessPub->lngModuleOfReceipt(kReceiptType);
+            const long module = ctx_.clsBusinessPub->lngModuleOfReceipt(kAskPriceReceiptType);
             if (c.PeriodClosed(values(3).Caption(), module) != 0) setMayEdit(false);
             // The void stamp is drawn right of the title: that area is painted afresh.
             const auto& title = form_.Get<Label>("lblCaption");
@@ -305,11 +307,11 @@ void FrmAskPrice::ShowBillHeaderOnly(long lngID) {
         c.ctrID2Name();
         for (int b : {4, 5, 7, 8}) c.SetcmdButtonEnabled(b, false);
         c.lngNowID = lngID;
-        head(2).SetTag(std::to_string(kReceiptType));
+        head(2).SetTag(std::to_string(kAskPriceReceiptType));
         memo(4).SetTag("0");
         if (ctx_.clsBusinessPub) {
             std::string code, name;
-            if (ctx_.clsBusinessPub->GetCodeName(kTemplateType, templateId, code, name))
+            if (ctx_.clsBusinessPub->GetCodeName(lookup::kTemplate, templateId, code, name))
                 head(5).SetCaption(name);
         }
         c.blnMayDelete = false;

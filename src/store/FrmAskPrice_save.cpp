@@ -3,16 +3,11 @@
 #include "platform/host/TextConvert.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
+#include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/NotBuilt.h"
 
 namespace qv {
-
-namespace {
-constexpr int kYesNoCancelQuestion = 8227;
-constexpr int kYes = 6;
-constexpr int kCancel = 2;
-}  // namespace
 
 // Frees the number proposed for a new bill that is left unsaved. Only a number this window
 // proposed is given back: after a stored bill the window holds that bill's number, which
@@ -44,13 +39,13 @@ bool FrmAskPrice::AskSaveOnClose() {
     // 2. A changed bill: save it?
     const std::string number = form_.Array<qv::ui::Label>("lblField")(2).Caption();
     const int answer = c.ShowMsg("“" + number + "”号产品询价单的内容已经被修改，是否需要保存？",
-                                 kYesNoCancelQuestion, "修改单据");
-    if (answer == kYes) {
+                                 msgflag::kYesNoCancelQuestion, "修改单据");
+    if (answer == answer::kYes) {
         const bool saved = SaveBill();
         if (saved) c.blnIsChanged = false;
         return saved;
     }
-    if (answer == kCancel) {
+    if (answer == answer::kCancel) {
         shell::IgnoreFailure(
             [&] { form_.Array<qv::ui::CommandButton>("cmdButton")(5).SetFocus(); });
         return false;
