@@ -50,6 +50,8 @@ class FrmAskPrice {
     bool blnMayEdit = false;
     bool blnMayQuery = false;
     void TakeRightFlags();
+    // The current organization may enter bills (false without a host).
+    bool OrganizationMayEnter() const;
 
     // ---- public members used from outside the window ----------------------------------
     void ShowANewBill(long lngReceiptTypeID, bool blnGetBillNo);

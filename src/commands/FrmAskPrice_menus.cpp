@@ -15,7 +15,7 @@ void FrmAskPrice::UpdateMainEditMenu() {
     // 1. The entering right of the receipt type and the organization's entry flag.
     const long right = ctx_.clsRight ? ctx_.clsRight->lngReceiptRight(receiptType, -1, 0) : 0;
     const bool n = ctx_.clsRight && ctx_.clsRight->blnHasRight(right);
-    const bool o = ctx_.clsAccountBase && ctx_.clsAccountBase->CurrentOrganization().blnIsEntry;
+    const bool o = OrganizationMayEnter();
     const bool approved = form_.Array<qv::ui::Label>("lblMemo")(4).Tag() == "2";
     // 2.
     main.MenuItem("mnuFilePrintSetup").blnEnabled = false;

@@ -155,7 +155,7 @@ void FrmAskPrice::Form_Activate() {
     if (!mclsMainControl || !ctx_.clsSys || !controller_) return;
 
     // 3. Without the organization's entry flag no orders and no execution status.
-    if (ctx_.clsAccountBase && !ctx_.clsAccountBase->CurrentOrganization().blnIsEntry) {
+    if (ctx_.clsAccountBase && !OrganizationMayEnter()) {
         controller_->SetcmdButtonEnabled(5, false);
         controller_->SetcmdButtonEnabled(4, false);
     }

@@ -16,8 +16,12 @@ using qv::ui::Label;
 
 }  // namespace
 
+bool FrmAskPrice::OrganizationMayEnter() const {
+    return ctx_.clsAccountBase && ctx_.clsAccountBase->CurrentOrganization().blnIsEntry;
+}
+
 void FrmAskPrice::TakeRightFlags() {
-    const bool entry = ctx_.clsAccountBase && ctx_.clsAccountBase->CurrentOrganization().blnIsEntry;
+    const bool entry = OrganizationMayEnter();
     blnMayEdit = ctx_.clsRight && ctx_.clsRight->blnHasRight(right::kEdit) && entry;
     blnMayQuery = ctx_.clsRight && ctx_.clsRight->blnHasRight(right::kQueryOthers);
 }
@@ -45,7 +49,7 @@ void FrmAskPrice::ShowANewBill(long, bool blnGetBillNo) {
     approval.SetCaption("申请审批(&S)");
 
     // 4.-5. The organization; the boxes it allows.
-    const bool entry = ctx_.clsAccountBase && ctx_.clsAccountBase->CurrentOrganization().blnIsEntry;
+    const bool entry = OrganizationMayEnter();
     if (ctx_.clsAccountBase) {
         const auto org = ctx_.clsAccountBase->CurrentOrganization();
         values(4).SetCaption(org.strOrganizationCode + " " + org.strOrganizationName);

@@ -102,28 +102,29 @@ bool PaintSurface::LineRecord(DrawRecord r, const Rect& clip, bool toggle) {
     return true;
 }
 
-bool PaintSurface::Line(int x1, int y1, int x2, int y2, Color color, int penWidth,
-                        std::optional<Rect> clip) {
+namespace {
+DrawRecord LineBetween(int x1, int y1, int x2, int y2, int penWidth) {
     DrawRecord r;
     r.kind = DrawKind::Line;
     r.x1 = x1;
     r.y1 = y1;
     r.x2 = x2;
     r.y2 = y2;
-    r.color = color;
     r.penWidth = penWidth;
+    return r;
+}
+}  // namespace
+
+bool PaintSurface::Line(int x1, int y1, int x2, int y2, Color color, int penWidth,
+                        std::optional<Rect> clip) {
+    DrawRecord r = LineBetween(x1, y1, x2, y2, penWidth);
+    r.color = color;
     return LineRecord(r, Effective(clip), false);
 }
 
 bool PaintSurface::InvertLine(int x1, int y1, int x2, int y2, int penWidth,
                               std::optional<Rect> clip) {
-    DrawRecord r;
-    r.kind = DrawKind::Line;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    r.penWidth = penWidth;
+    DrawRecord r = LineBetween(x1, y1, x2, y2, penWidth);
     r.invert = true;
     return LineRecord(r, Effective(clip), true);
 }
