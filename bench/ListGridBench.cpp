@@ -81,54 +81,59 @@ struct ListFixture {
     }
 };
 
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
+// Times one step on the large list and the same on the small one, per iteration, and reports
+// the means and large/small as "ratio".
+class PairTimer {
+  public:
+    template <class L, class S>
+    void Time(L&& large, S&& small) {
+        const auto t0 = Clock::now();
+        large();
+        const auto t1 = Clock::now();
+        small();
+        const auto t2 = Clock::now();
+        large_ += std::chrono::duration<double>(t1 - t0).count();
+        small_ += std::chrono::duration<double>(t2 - t1).count();
+    }
+    void Report(benchmark::State& state, const char* unit, double scale) const {
+        const double n = static_cast<double>(state.iterations());
+        state.counters[std::string("large_") + unit] = scale * large_ / n;
+        state.counters[std::string("small_") + unit] = scale * small_ / n;
+        state.counters["ratio"] = large_ / small_;
+    }
+
+  private:
+    double large_ = 0;
+    double small_ = 0;
+};
 
 void BM_SortListGrid(benchmark::State& state) {
     ListFixture large(15000);
     ListFixture small(1500);
-    double largeSeconds = 0;
-    double smallSeconds = 0;
+    PairTimer timer;
     long column = 2;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        large.list->Sort(column, 1);
-        auto t1 = Clock::now();
-        small.list->Sort(column, 1);
-        auto t2 = Clock::now();
-        largeSeconds += Seconds(t1 - t0);
-        smallSeconds += Seconds(t2 - t1);
+        timer.Time([&] { large.list->Sort(column, 1); }, [&] { small.list->Sort(column, 1); });
         column = column == 2 ? 3 : 2;
     }
-    state.counters["large_ms"] = 1000 * largeSeconds / state.iterations();
-    state.counters["small_ms"] = 1000 * smallSeconds / state.iterations();
-    state.counters["ratio"] = largeSeconds / smallSeconds;
+    timer.Report(state, "ms", 1e3);
 }
 BENCHMARK(BM_SortListGrid)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SearchKeyListGrid(benchmark::State& state) {
     ListFixture large(15000);
     ListFixture small(150);
-    double largeSeconds = 0;
-    double smallSeconds = 0;
+    PairTimer timer;
     int letter = 0;
     for (auto _ : state) {
         const int key = qv::ui::keys::kA + letter;
         large.now += std::chrono::seconds(1);
         small.now += std::chrono::seconds(1);
-        auto t0 = Clock::now();
-        qv::ui::PressKey(*large.grid, key);
-        auto t1 = Clock::now();
-        qv::ui::PressKey(*small.grid, key);
-        auto t2 = Clock::now();
-        largeSeconds += Seconds(t1 - t0);
-        smallSeconds += Seconds(t2 - t1);
+        timer.Time([&] { qv::ui::PressKey(*large.grid, key); },
+                   [&] { qv::ui::PressKey(*small.grid, key); });
         letter = (letter + 7) % 26;
     }
-    state.counters["large_us"] = 1e6 * largeSeconds / state.iterations();
-    state.counters["small_us"] = 1e6 * smallSeconds / state.iterations();
-    state.counters["ratio"] = largeSeconds / smallSeconds;
+    timer.Report(state, "us", 1e6);
 }
 BENCHMARK(BM_SearchKeyListGrid)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -59,26 +59,18 @@ void Grid::Watch() {
         keyHook_ = f->AddKeyboardHook([this](const qv::ui::Message& m) { return FormKey(m); });
     }
     // The owner's handlers run after the controller's own.
-    ownerEnterCell_ = grid_->OnEnterCell;
-    ownerLeaveCell_ = grid_->OnLeaveCell;
-    ownerScroll_ = grid_->OnScroll;
-    ownerDblClick_ = grid_->OnDblClick;
-    grid_->OnEnterCell = [this] {
-        CellEntered();
-        qv::ui::Fire(ownerEnterCell_);
+    const auto chain = [this](std::function<void()>& event, std::function<void()>& owner,
+                              void (Grid::*own)()) {
+        owner = std::move(event);
+        event = [this, &owner, own] {
+            (this->*own)();
+            qv::ui::Fire(owner);
+        };
     };
-    grid_->OnLeaveCell = [this] {
-        CellLeft();
-        qv::ui::Fire(ownerLeaveCell_);
-    };
-    grid_->OnScroll = [this] {
-        Scrolled();
-        qv::ui::Fire(ownerScroll_);
-    };
-    grid_->OnDblClick = [this] {
-        DoubleClicked();
-        qv::ui::Fire(ownerDblClick_);
-    };
+    chain(grid_->OnEnterCell, ownerEnterCell_, &Grid::CellEntered);
+    chain(grid_->OnLeaveCell, ownerLeaveCell_, &Grid::CellLeft);
+    chain(grid_->OnScroll, ownerScroll_, &Grid::Scrolled);
+    chain(grid_->OnDblClick, ownerDblClick_, &Grid::DoubleClicked);
 }
 
 void Grid::Unwatch() {

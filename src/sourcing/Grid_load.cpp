@@ -13,18 +13,6 @@ namespace {
 
 using qv::ui::FlexGrid;
 
-// Clears a flag on every way out.
-class Busy {
-  public:
-    explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Busy() { flag_ = false; }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-  private:
-    bool& flag_;
-};
-
 constexpr long kFormattedRow = 1;  // row data word: the row has been formatted
 
 }  // namespace
@@ -35,7 +23,8 @@ bool Grid::LastRowVisible() const {
 
 void Grid::rdoLoadData(bool blnOnePage) {
     if (!grid_ || !rdo_ || loading_ || loadedRows_ >= kMaxRows) return;
-    Busy busy(loading_);
+    // Every step is guarded: the flag is always cleared below.
+    loading_ = true;
     FlexGrid& g = *grid_;
     db::ResultSet& rs = *rdo_;
     Guarded([&] { g.SetRedraw(false); });
@@ -62,6 +51,7 @@ void Grid::rdoLoadData(bool blnOnePage) {
         loadedRows_ += take;
     });
     Guarded([&] { g.SetRedraw(true); });
+    loading_ = false;
     qv::ui::Fire(OnDataChanged);
 }
 

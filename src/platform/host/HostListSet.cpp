@@ -6,15 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/db/DbError.h"
+#include "platform/host/FormLayoutStore.h"
 
 namespace qv::host {
 
 namespace {
-
-db::Value I(long v) {
-    return db::Value{static_cast<std::int64_t>(v)};
-}
 
 std::string ToJson(const ListDefinition& layout) {
     nlohmann::json fields = nlohmann::json::array();
@@ -76,10 +72,7 @@ bool HostListSet::Load(const std::string& strListName) {
     const auto defined = definitions_.find(strListName);
     ListDefinition stored;
     const bool haveStored =
-        FromJson(conn_.QueryText("SELECT strLayout FROM FormLayout WHERE lngOperatorID = $1"
-                                 " AND strFormName = $2 AND intLayoutKind = $3",
-                                 {I(operatorId_), strListName, I(kListLayoutKind)}),
-                 stored);
+        FromJson(ReadFormLayout(conn_, operatorId_, strListName, kListLayoutKind), stored);
     if (haveStored && (defined == definitions_.end() || SameFields(stored, defined->second))) {
         layout_ = std::move(stored);
     } else if (defined != definitions_.end()) {
@@ -92,23 +85,7 @@ bool HostListSet::Load(const std::string& strListName) {
 }
 
 bool HostListSet::Save() {
-    if (!loaded_) return false;
-    const db::Params p{I(operatorId_), name_, I(kListLayoutKind), ToJson(layout_)};
-    try {
-        db::Transaction tx(conn_);
-        if (conn_.Execute("UPDATE FormLayout SET strLayout = $4 WHERE lngOperatorID = $1"
-                          " AND strFormName = $2 AND intLayoutKind = $3",
-                          p) == 0) {
-            conn_.Execute(
-                "INSERT INTO FormLayout (lngOperatorID, strFormName, intLayoutKind, strLayout)"
-                " VALUES ($1, $2, $3, $4)",
-                p);
-        }
-        tx.Commit();
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
+    return loaded_ && WriteFormLayout(conn_, operatorId_, name_, kListLayoutKind, ToJson(layout_));
 }
 
 void HostListSet::SwapFields(int i, int j) {
