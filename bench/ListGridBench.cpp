@@ -5,10 +5,12 @@
 // - one key of the incremental search typed into the grid (15,000 rows against 150; the key
 //   comes more than half a second after the previous one, so each starts a new search).
 // The rows come from the demo account set's database; the window is shown, so that the paints
-// a key causes are part of the cost.
+// a key causes are part of the cost. Times are the thread's processor time, so that other work
+// on a shared machine does not tilt the ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -26,7 +28,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SearchTime = std::chrono::steady_clock::time_point;
 
 // n rows: a key, a three-letter word and two number columns, each a scrambled order of the
 // rows.
@@ -47,7 +49,7 @@ struct ListFixture {
     qv::ui::Form form{"frmBench"};
     qv::ui::FlexGrid* grid = nullptr;
     std::unique_ptr<qv::Grid> list;
-    Clock::time_point now{};
+    SearchTime now{};  // the clock incremental search reads
 
     explicit ListFixture(int n) {
         qv::schema::CreateAccountSet(*conn, true);
@@ -81,19 +83,26 @@ struct ListFixture {
     }
 };
 
+// Seconds of processor time this thread has used.
+double Cpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // Times one step on the large list and the same on the small one, per iteration, and reports
 // the means and large/small as "ratio".
 class PairTimer {
   public:
     template <class L, class S>
     void Time(L&& large, S&& small) {
-        const auto t0 = Clock::now();
+        const double t0 = Cpu();
         large();
-        const auto t1 = Clock::now();
+        const double t1 = Cpu();
         small();
-        const auto t2 = Clock::now();
-        large_ += std::chrono::duration<double>(t1 - t0).count();
-        small_ += std::chrono::duration<double>(t2 - t1).count();
+        const double t2 = Cpu();
+        large_ += t1 - t0;
+        small_ += t2 - t1;
     }
     void Report(benchmark::State& state, const char* unit, double scale) const {
         const double n = static_cast<double>(state.iterations());
