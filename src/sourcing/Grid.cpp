@@ -36,6 +36,7 @@ Grid::~Grid() {
     Guarded([&] { SaveList(true); });
     Guarded([&] { CancelSave(); });
     SetGrid(nullptr);
+    if (form_ && formHook_) form_->RemoveMessageHook(formHook_);
     rdo_.reset();
 }
 

@@ -242,6 +242,13 @@ TEST_F(ExecutionStatus, EscapeClosesAndTheWindowKeepsItsSmallestSize) {
     qv::ui::PressKey(List(), keys::kEscape);
     EXPECT_FALSE(Status().Loaded());
     EXPECT_TRUE(Opened().empty());
+
+    // Shown again, it is the same window with one list controller watching it.
+    ASSERT_TRUE(status->PSOrder(2, true, 0));
+    qv::ui::DoEvents();
+    EXPECT_EQ(Status().MessageHookCount(), 1u);
+    EXPECT_EQ(List().MessageHookCount(), 1u);
+    EXPECT_EQ(Total("税额"), "290.71");
 }
 
 // The bill window's side: a new bill has not been executed; a void bill does nothing.
