@@ -182,6 +182,8 @@ bool frmPSOderInfo::PSOrder(long lngActivityID1, bool bz, long) {
     });
     Step([&] { ShowTotals(lngActivityID1); });
     form_.Show(true, billWindow_);
+    // Enter and the search keys go to the list from the start.
+    Step([&] { list.SetFocus(); });
     return true;
 }
 
@@ -234,8 +236,8 @@ void frmPSOderInfo::FormatRows() {
     }
 }
 
-long frmPSOderInfo::ColumnHeaded(const std::string& strTitle) const {
-    const FlexGrid& list = const_cast<qv::ui::Form&>(form_).Get<FlexGrid>("grdList");
+long frmPSOderInfo::ColumnHeaded(const std::string& strTitle) {
+    const FlexGrid& list = form_.Get<FlexGrid>("grdList");
     for (int c = 0; c < list.Cols(); ++c) {
         if (list.TextMatrix(0, c) == strTitle) return c;
     }

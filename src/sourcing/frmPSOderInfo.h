@@ -53,7 +53,7 @@ class frmPSOderInfo {
     void ShowHeader(const sourcing::QuotationHeader& header);
     void FormatRows();
     void ShowTotals(long lngActivityID1);
-    long ColumnHeaded(const std::string& strTitle) const;
+    long ColumnHeaded(const std::string& strTitle);
 
     shell::HostContext& ctx_;
     qv::ui::Form form_;

@@ -190,7 +190,7 @@ struct OpenCase {
 };
 
 const OpenCase kOpenings[] = {
-    {"Enter", [](qv::ui::Form&, FlexGrid& list) { qv::ui::PressKey(list, keys::kReturn); }},
+    {"Enter", [](qv::ui::Form& status, FlexGrid&) { qv::ui::PressKey(status, keys::kReturn); }},
     {"DoubleClick",
      [](qv::ui::Form&, FlexGrid& list) {
          qv::ui::DblClick(list, list.ColPos(3) + 50, list.RowPos(3) + 50);
@@ -206,7 +206,7 @@ class ExecutionStatusOpening : public ExecutionStatus,
 
 TEST_P(ExecutionStatusOpening, OpensTheOrderOfTheCurrentRowAndCloses) {
     Open(2);
-    List().SetFocus();
+    EXPECT_TRUE(List().HasFocus());
     List().SetCurrentCell(3, 1);
     List().SetColSel(List().Cols() - 1);
     GetParam().act(Status(), List());
