@@ -364,9 +364,12 @@ INSERT INTO FlexibleAccount (strFlexibleID, lngOrganizationID, strFlexibleName) 
 -- Quotation templates
 -- =====================================================================
 
-INSERT INTO Template (lngTemplateID, strTemplateCode, strTemplateName, lngReceiptTypeID, blnIsDefault, strPrefix) VALUES
-    (1, '01', '询价单标准模板', 119, 1, 'XJ'),
-    (2, '02', '询价单简易模板', 119, 0, 'XJ');
+-- The standard template prints the columns of print layout 1, the simple one
+-- prints its own.
+INSERT INTO Template (lngTemplateID, strTemplateCode, strTemplateName, lngReceiptTypeID, blnIsDefault, strPrefix,
+                      lngPrintFormatID, bytPrintMode) VALUES
+    (1, '01', '询价单标准模板', 119, 1, 'XJ', 1, 0),
+    (2, '02', '询价单简易模板', 119, 0, 'XJ', 0, 1);
 
 -- Standard template: every field and every grid column has a row.
 INSERT INTO templateformat (lngtemplateId, strControlType, bytOrder, strControlLabel, blnIsScreen,
@@ -465,6 +468,24 @@ INSERT INTO templateformat (lngtemplateId, strControlType, bytOrder, strControlL
     (2, 'C', 18, '折扣%', 1, 6, NULL, 0),
     (2, 'C', 19, '报价有效期', 1, 10, NULL, 0),
     (2, 'C', 26, '确认', 1, 4, NULL, 0);
+
+-- Print layout of the standard template: what a supplier needs to see, the
+-- captions of the template except where a printed caption reads better.
+INSERT INTO PrintFormat (lngPrintFormatID, strPrintFormatName, lngReceiptTypeID) VALUES
+    (1, '询价单打印格式', 119);
+
+INSERT INTO PrintFormatColumn (lngPrintFormatID, intOrder, bytColumn, strCaption, intWidth) VALUES
+    (1, 1, 1, '物资名称及规格', 26),
+    (1, 2, 9, NULL, 10),
+    (1, 3, 12, NULL, 5),
+    (1, 4, 13, NULL, 8),
+    (1, 5, 14, NULL, 8),
+    (1, 6, 15, NULL, 9),
+    (1, 7, 16, '税率', 8),
+    (1, 8, 17, NULL, 9),
+    (1, 9, 18, NULL, 6),
+    (1, 10, 19, '报价有效期', 10),
+    (1, 11, 21, '备注', 10);
 
 -- =====================================================================
 -- Source documents
