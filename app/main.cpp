@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     askprice::AddInfoCommand(app, exitCode);
     askprice::AddShowCommand(app, exitCode);
     askprice::AddScriptCommand(app, exitCode);
+    askprice::AddPrintCommand(app, exitCode);
     askprice::AddPendingCommands(app, exitCode);
     try {
         app.parse(argc, argv);
