@@ -367,8 +367,8 @@ class clsBillPrinter {
     // strBillID: the bill's id as decimal text; blnPrintPrinted: the operator may print a
     // printed bill again (right 1325); blnRecordPrint: a bill that was printed is marked
     // printed (blnIsPrinted 1, blnIsPrint 0) in one committed write. blnPrinted comes back
-    // true only when the printed bill is complete and recorded; a refusal or a failure tells
-    // the operator why and leaves neither output nor mark.
+    // true only when the printed bill is complete (and recorded, when asked); a refusal or a
+    // failure tells the operator why and leaves neither output nor mark.
     virtual void PrintFormA(db::Connection& conn, long lngDocumentKind, long lngReceiptTypeID,
                             const std::string& strBillID, long lngPrintFormatID,
                             bool blnPrintPrinted, bool blnRecordPrint, bool& blnPrinted) = 0;
