@@ -1,6 +1,6 @@
 // The host's main menu entries that follow the bill shown.
 #include "commands/FrmAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
@@ -11,7 +11,7 @@ void FrmAskPrice::UpdateMainEditMenu() {
     if (!controller_ || !ctx_.mainForm) return;
     CAskPrice& c = *controller_;
     auto& main = *ctx_.mainForm;
-    const long receiptType = host::TextToLng(form_.Array<qv::ui::Label>("lblHead")(2).Tag());
+    const long receiptType = text::TextToLng(form_.Array<qv::ui::Label>("lblHead")(2).Tag());
     // 1. The entering right of the receipt type and the organization's entry flag.
     const long right = ctx_.clsRight ? ctx_.clsRight->lngReceiptRight(receiptType, -1, 0) : 0;
     const bool n = ctx_.clsRight && ctx_.clsRight->blnHasRight(right);
@@ -38,7 +38,7 @@ void FrmAskPrice::UpdateMainEditMenu() {
     // 6.-7. New and delete.
     main.MenuItem("mnuEditNew").blnEnabled = n && o;
     const bool own =
-        ctx_.clsAccountBase && host::TextToLng(form_.Array<qv::ui::Label>("lblMemo")(3).Tag()) ==
+        ctx_.clsAccountBase && text::TextToLng(form_.Array<qv::ui::Label>("lblMemo")(3).Tag()) ==
                                    ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
     main.MenuItem("mnuEditDel").blnEnabled = own && c.lngNowID != 0 && !approved && n && o;
     // 8. Printing a printed bill needs its right.

@@ -2,7 +2,7 @@
 // zero: a negative value is written in red without its sign, a zero as an empty cell, and
 // reading a cell gives the signed value back without grouping commas.
 #include "layout/CAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 
@@ -42,7 +42,7 @@ void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, b
     auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
     if (!InsideGrid(grid, lngRow, lngCol)) return;
     const int row = static_cast<int>(lngRow), col = static_cast<int>(lngCol);
-    std::string text = host::Trim(strText);
+    std::string text = text::Trim(strText);
     KeepFlag refresh(blnRefresh, false);
 
     if (!IsNumberColumn(lngCol) || text.empty()) {
@@ -55,7 +55,7 @@ void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, b
     if (text.front() == '-') {
         grid.SetCellForeColorAt(row, col, kNegative);
         grid.SetTextMatrix(row, col, text.substr(1));
-    } else if (host::TextToDbl(text) != 0) {
+    } else if (text::TextToDbl(text) != 0) {
         grid.SetCellForeColorAt(row, col, kNormal);
         grid.SetTextMatrix(row, col, std::move(text));
     } else {
@@ -74,7 +74,7 @@ std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) 
     KeepFlag refresh(blnRefresh, false);
     if (!blnBackRowCol) grid.SetCurrentCell(row, col);
     const bool negative = grid.CellForeColorAt(row, col) == kNegative;
-    std::string text = host::RemoveChar(grid.TextMatrix(row, col), ",");
+    std::string text = text::RemoveChar(grid.TextMatrix(row, col), ",");
     // An empty cell has no sign to give back, whatever its colour.
     return negative && !text.empty() ? "-" + text : text;
 }

@@ -6,7 +6,7 @@
 
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -38,7 +38,7 @@ std::string WithoutColons(std::string text) {
 }
 
 long TagNumber(const qv::ui::Control& c) {
-    return host::TextToLng(c.Tag());
+    return text::TextToLng(c.Tag());
 }
 
 // Restores the grid's drawing and the controller's flags however the work ends.
@@ -88,7 +88,7 @@ void CAskPrice::TemplateChange(long lngTemplateID) {
 
         const double fontSize = frm_->FontSize();
         for (db::ResultSet r = rows; !r.Eof(); r.MoveNext()) {
-            const std::string type = host::Trim(r.GetText("strControlType"));
+            const std::string type = text::Trim(r.GetText("strControlType"));
             if (r.IsNull("bytOrder")) continue;
             const long order = static_cast<long>(r.GetLong("bytOrder"));
             const std::string label = r.GetText("strControlLabel", "");
@@ -220,9 +220,9 @@ void CAskPrice::ctrID2Name() {
             const ColumnInfo& col = Columns[static_cast<std::size_t>(c)];
             if (col.bytIDCol == 0) continue;
             shell::IgnoreFailure([&] {
-                const long id = host::TextToLng(grid.TextMatrix(r, col.bytIDCol));
+                const long id = text::TextToLng(grid.TextMatrix(r, col.bytIDCol));
                 if (pub.GetCodeName(col.lngReferType, id, code, name))
-                    grid.SetTextMatrix(r, c, host::Trim(code).empty() ? name : code + " " + name);
+                    grid.SetTextMatrix(r, c, text::Trim(code).empty() ? name : code + " " + name);
             });
         }
     }
@@ -301,7 +301,7 @@ void CAskPrice::refNewEditDel(int bytEvent) {
     // The delivery-address list (tag 11) keeps the record id in its fifth column.
     const auto recordId = [&] {
         if (editor->Tag() == "11")
-            return host::TextToLng(editor->TextMatrix(editor->ReferRow(), 5));
+            return text::TextToLng(editor->TextMatrix(editor->ReferRow(), 5));
         return editor->ID();
     };
     if (bytEvent == 1 && bytRegion == 1 && bytIndex == 5) {

@@ -6,8 +6,8 @@
 
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
-#include "platform/host/NumberFormat.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 
@@ -75,7 +75,7 @@ void CAskPrice::setAllItemproperty() {
     // The first row that holds each item; later rows with the same item copy its record.
     std::unordered_map<long, std::size_t> firstRowOfItem;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        const long item = host::TextToLng(grid.TextMatrix(r, kItemIdCol));
+        const long item = text::TextToLng(grid.TextMatrix(r, kItemIdCol));
         const auto row = static_cast<std::size_t>(r);
         if (const auto it = firstRowOfItem.find(item); it != firstRowOfItem.end()) {
             itemInfos_[row] = itemInfos_[it->second];
@@ -112,7 +112,7 @@ void CAskPrice::WritePackSpec(long nlngItemID, long nlngUnitID, long nlngRowInde
             "SELECT strPackUnit, dblPackFactor FROM Item WHERE lngItemID = $1", {Id(nlngItemID)});
         if (!rs.Empty()) {
             pack.found = true;
-            pack.strPackUnit = host::Trim(rs.GetText("strPackUnit", ""));
+            pack.strPackUnit = text::Trim(rs.GetText("strPackUnit", ""));
             pack.dblPackFactor = rs.GetDouble("dblPackFactor", 0);
         }
         return pack;
@@ -155,7 +155,7 @@ void CAskPrice::WritePackSpec(long nlngItemID, long nlngUnitID, long nlngRowInde
     }
     grid.SetTextMatrix(
         row, kPackSpecCol,
-        host::FormatNumber(unit.dblFactor / pack.dblPackFactor, "0.0000") + pack.strPackUnit);
+        text::FormatNumber(unit.dblFactor / pack.dblPackFactor, "0.0000") + pack.strPackUnit);
 }
 
 void CAskPrice::WriteClientItemInfo(long nlngItemID, long nlngCustomerID, long nlngRowIndex) {
@@ -172,8 +172,8 @@ void CAskPrice::WriteClientItemInfo(long nlngItemID, long nlngCustomerID, long n
                 {Id(nlngCustomerID), Id(nlngItemID)});
             if (!rs.Empty()) {
                 c.found = true;
-                c.strCode = host::Trim(rs.GetText("strSupplyItemCode", ""));
-                c.strName = host::Trim(rs.GetText("strSupplyItemName", ""));
+                c.strCode = text::Trim(rs.GetText("strSupplyItemCode", ""));
+                c.strName = text::Trim(rs.GetText("strSupplyItemName", ""));
             }
             return c;
         };

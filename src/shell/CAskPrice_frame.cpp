@@ -5,7 +5,7 @@
 
 #include "commands/FrmAskPrice.h"
 #include "layout/CAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexibleInput.h"
@@ -233,7 +233,7 @@ std::string CAskPrice::TextOfCtrInput() const {
     using namespace qv::ui;
     if (!ctrInput_) return "";
     if (auto* q = dynamic_cast<QuantityEdit*>(ctrInput_)) {
-        const double v = host::TextToDbl(q->Text());
+        const double v = text::TextToDbl(q->Text());
         if (std::fabs(v) >= kAmountLimit) return (v > 0 ? "" : "-") + Clamped(q->Digits());
         return q->Text();
     }
@@ -243,7 +243,7 @@ std::string CAskPrice::TextOfCtrInput() const {
         return r->Text();
     }
     if (auto* n = dynamic_cast<NumberEdit*>(ctrInput_)) {
-        if (host::TextToDbl(n->Text()) >= kAmountLimit) return Clamped(n->Digits());
+        if (text::TextToDbl(n->Text()) >= kAmountLimit) return Clamped(n->Digits());
         return n->Text();
     }
     if (auto* t = dynamic_cast<TextEditBase*>(ctrInput_)) return t->Text();

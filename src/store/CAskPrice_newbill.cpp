@@ -1,8 +1,8 @@
 // The controller's side of a new bill, and the newest bill for an operator who may only query.
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
-#include "platform/host/NumberFormat.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -91,8 +91,8 @@ void CAskPrice::GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTyp
     // 5. Its decimals: amounts, and the rate of 1 that cannot be changed.
     int amountDec = account.bytAmountDec(), rateDec = 4;
     pub.GetCurrencyDec(baseCurrency, amountDec, rateDec);
-    strAmountFormat_ = host::strDecFormat(amountDec);
-    values(11).SetCaption(host::FormatNumber(1, host::strDecFormat(rateDec)));
+    strAmountFormat_ = text::strDecFormat(amountDec);
+    values(11).SetCaption(text::FormatNumber(1, text::strDecFormat(rateDec)));
     Fields[11].blnReadOnly = true;
 
     // 6. One empty line under the caption row.
@@ -108,7 +108,7 @@ void CAskPrice::GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTyp
     blnRefresh = true;
 
     // 9. The template; showing its name applies it.
-    const long receiptType = host::TextToLng(head(2).Tag());
+    const long receiptType = text::TextToLng(head(2).Tag());
     const long templateId = lngCurrentTemplateID != 0
                                 ? lngCurrentTemplateID
                                 : pub.lngDefaultTemplate(lookup::kTemplate, receiptType, 0);
@@ -120,7 +120,7 @@ void CAskPrice::GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTyp
         const std::string proposal =
             pub.GetReceiptNO(intAccountYear, bytAccountPeriod, receiptType, strCurrentReceiptNo, "",
                              0, kMaxReceiptNumber);
-        if (host::TextToDbl(pub.strReceiptNumber(proposal)) < kMaxReceiptNumber + 1)
+        if (text::TextToDbl(pub.strReceiptNumber(proposal)) < kMaxReceiptNumber + 1)
             values(2).SetCaption(proposal);
         else
             ShowMsg("单据号不能超过9999！", msgflag::kOkInformation, "新增单据");

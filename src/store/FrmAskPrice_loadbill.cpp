@@ -7,8 +7,8 @@
 
 #include "commands/FrmAskPrice.h"
 #include "platform/db/DbError.h"
-#include "platform/host/NumberFormat.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -94,8 +94,8 @@ class LineColumns {
 // A text column as shown: trimmed, a null as the given text.
 std::string Text(const db::Value& v, const char* nullText = "") {
     if (db::IsNull(v)) return nullText;
-    if (const auto* text = std::get_if<std::string>(&v)) return host::Trim(*text);
-    return host::Trim(db::ToText(v));
+    if (const auto* text = std::get_if<std::string>(&v)) return text::Trim(*text);
+    return text::Trim(db::ToText(v));
 }
 
 std::string IdText(const db::Value& v, const char* nullText) {
@@ -224,9 +224,9 @@ void FrmAskPrice::LoadBillHeader(long lngID, bool& blnLoaded) {
     }
     int currencyDec = 0, rateDec = 0;
     pub.GetCurrencyDec(c.getFieldID(12), currencyDec, rateDec);
-    std::string rateFormat = host::strDecFormat(rateDec);
+    std::string rateFormat = text::strDecFormat(rateDec);
     if (ctx_.clsBaseClass) rateFormat = ctx_.clsBaseClass->BaseTools().strDecFormat(rateDec);
-    values(11).SetCaption(host::FormatNumber(rs.GetDouble("dblRate"), rateFormat));
+    values(11).SetCaption(text::FormatNumber(rs.GetDouble("dblRate"), rateFormat));
     values(13).SetCaption(store::ReadText(rs, "strDueDate"));
     values(14).SetCaption(store::ReadText(rs, "strReceiptDate"));
     values(16).SetCaption(store::ReadText(rs, "strContractNo"));
@@ -242,7 +242,7 @@ void FrmAskPrice::LoadBillHeader(long lngID, bool& blnLoaded) {
         for (CheckBox* b : boxes.Elements()) b->SetEnabled(false);
     c.SetcmdButtonEnabled(5, true);
     IdToOther(c.lngNowID);
-    const int status = static_cast<int>(host::TextToLng(memo(4).Tag()));
+    const int status = static_cast<int>(text::TextToLng(memo(4).Tag()));
     ShowConfirmState(status);
     c.SetcmdButtonEnabled(8, status != 2);
     form_.Get<CommandButton>("cmdConfirmInfo").SetEnabled(maker == op && c.EditAllowed());
@@ -302,7 +302,7 @@ void FrmAskPrice::LoadBillLines(long lngID) {
         const long hWnd = form_.hWnd();
         const int amountDec = account.bytAmountDec();
         const std::string& amountFormat = c.strAmountFormat();
-        const long partner = host::TextToLng(form_.Array<Label>("lblHead")(0).Tag());
+        const long partner = text::TextToLng(form_.Array<Label>("lblHead")(0).Tag());
 
         grid.SetRedraw(false);
         struct RedrawOn {
@@ -375,21 +375,21 @@ void FrmAskPrice::LoadBillLines(long lngID) {
             for (const auto& [column, stored] :
                  {std::pair{col::kQuantityHigh, kHigh}, std::pair{col::kQuantityLow, kLow}}) {
                 const std::string converted =
-                    pub.ConvertQuantity(host::PlainNumber(Number(v(stored)), 10), facts.dblFactor,
+                    pub.ConvertQuantity(text::PlainNumber(Number(v(stored)), 10), facts.dblFactor,
                                         facts.bytDigit, false);
-                c.WriteGrd(pub.FormatQuantity(hWnd, host::PlainNumber(host::TextToDbl(converted)),
+                c.WriteGrd(pub.FormatQuantity(hWnd, text::PlainNumber(text::TextToDbl(converted)),
                                               wholeFactor, d),
                            r, column, true);
             }
             // Prices per base unit to prices per line unit.
             const double u = facts.dblFactor == 0 ? 1 : facts.dblFactor;
-            const std::string priceTax = host::FormatNumber(u * Number(v(kPriceTax)), amountFormat);
+            const std::string priceTax = text::FormatNumber(u * Number(v(kPriceTax)), amountFormat);
             c.WriteGrd(pub.FormatQuantity(hWnd, priceTax, wholeFactor, amountDec), r,
                        col::kPriceTax, true);
-            c.WriteGrd(host::FormatNumber(u * Number(v(kPrice)), amountFormat), r, col::kPrice,
+            c.WriteGrd(text::FormatNumber(u * Number(v(kPrice)), amountFormat), r, col::kPrice,
                        true);
 
-            c.WriteGrd(host::PlainNumber(Number(v(kDiscount)), 10), r, col::kDiscount, true);
+            c.WriteGrd(text::PlainNumber(Number(v(kDiscount)), 10), r, col::kDiscount, true);
             set(col::kPromiseDate, Text(v(kPromise), " "));
             set(col::kReserve1, Text(v(kReserve1)));
             set(col::kReserve2, Text(v(kReserve2)));
@@ -410,8 +410,8 @@ void FrmAskPrice::LoadBillLines(long lngID) {
     // After the lines.
     c.setAllItemproperty();
     const long op = account.CurrentOperator().lngOperatorID;
-    const bool own = host::TextToLng(memo(3).Tag()) == op;
-    c.SetcmdButtonEnabled(8, own && host::TextToLng(memo(4).Tag()) != 2);
+    const bool own = text::TextToLng(memo(3).Tag()) == op;
+    c.SetcmdButtonEnabled(8, own && text::TextToLng(memo(4).Tag()) != 2);
     if (boxes(1).Value() != 0) {
         for (int b : {4, 5, 7, 8}) c.SetcmdButtonEnabled(b, false);
         boxes(2).SetEnabled(false);
@@ -447,11 +447,11 @@ void FrmAskPrice::WriteSourceNumbers(int intRow, const SourceHeaders& headers) {
                           const SourceHeaders::Texts& texts) -> const std::vector<std::string>* {
         const std::string& lineId = grid.TextMatrix(intRow, column);
         if (lineId.empty()) return nullptr;
-        const auto it = texts.find(host::TextToLng(lineId));
+        const auto it = texts.find(text::TextToLng(lineId));
         return it == texts.end() ? &kNone : &it->second;
     };
     if (const auto* t = find(col::kPlanLine, headers.plans)) {
-        grid.SetTextMatrix(intRow, col::kPlanNo, host::Trim((*t)[1]));
+        grid.SetTextMatrix(intRow, col::kPlanNo, text::Trim((*t)[1]));
         grid.SetTextMatrix(intRow, col::kPlanBillNo,
                            store::SourceBillNumber((*t)[2], (*t)[3], (*t)[4], (*t)[5]));
     }

@@ -1,6 +1,6 @@
 // Opening a new bill in the window, clearing the window, and moving between bills.
 #include "commands/FrmAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -64,13 +64,13 @@ void FrmAskPrice::ShowANewBill(long, bool blnGetBillNo) {
         if (!mclsMainControl) RegisterWithHost();
         // 6.2 Prefix, receipt type and template of the bill shown, or the defaults.
         std::string prefix;
-        long receiptType = host::TextToLng(head(2).Tag());
+        long receiptType = text::TextToLng(head(2).Tag());
         long templateId = 0;
         if (c.lngNowID > 0) {
             if (ctx_.clsBusinessPub)
                 prefix =
-                    host::Utf8Left(ctx_.clsBusinessPub->strReceiptPrefix(values(2).Caption()), 6);
-            templateId = host::TextToLng(head(4).Tag());
+                    text::Utf8Left(ctx_.clsBusinessPub->strReceiptPrefix(values(2).Caption()), 6);
+            templateId = text::TextToLng(head(4).Tag());
         } else if (blnGetBillNo && ctx_.clsBusinessPub) {
             ctx_.clsBusinessPub->GetDefaultPrefix(receiptType, 0, prefix, 1);
         }
@@ -149,9 +149,9 @@ void FrmAskPrice::ShowPreviousBill() {
     if (!controller_ || !ctx_.clsBusinessPub || !ctx_.clsAccountBase) return;
     auto head = form_.Array<Label>("lblHead");
     auto values = form_.Array<Label>("lblField");
-    const long maker = blnMayQuery ? 0 : host::TextToLng(form_.Array<Label>("lblMemo")(3).Tag());
+    const long maker = blnMayQuery ? 0 : text::TextToLng(form_.Array<Label>("lblMemo")(3).Tag());
     const long id = ctx_.clsBusinessPub->lngNeighbourBill(
-        host::TextToLng(head(2).Tag()), values(3).Caption(), values(2).Caption(), 0, maker, 0, 0,
+        text::TextToLng(head(2).Tag()), values(3).Caption(), values(2).Caption(), 0, maker, 0, 0,
         ctx_.clsAccountBase->CurrentOrganization().lngOrganizationID);
     if (id == 0) return;
     UpdateMainEditMenu();
@@ -167,7 +167,7 @@ void FrmAskPrice::ShowNextBill() {
         auto values = form_.Array<Label>("lblField");
         const long maker = ctx_.clsRight->blnHasRight(right::kQueryOthers)
                                ? 0
-                               : host::TextToLng(form_.Array<Label>("lblMemo")(3).Tag());
+                               : text::TextToLng(form_.Array<Label>("lblMemo")(3).Tag());
         const auto org = ctx_.clsAccountBase->CurrentOrganization();
         const long id = ctx_.clsBusinessPub->lngNeighbourBill(
             kAskPriceReceiptType, values(3).Caption(), values(2).Caption(), 1, maker, 0, 0,

@@ -1,7 +1,7 @@
 // Showing a stored bill in the window: whether it still exists, whether the operator may
 // see it, loading it, and what the operator may change on it.
 #include "commands/FrmAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -75,8 +75,8 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
     auto& noRight = form_.Get<PictureBox>("picNoRight");
     auto& noQuery = form_.Get<PictureBox>("PicHasNotQuery");
     const long op = ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
-    const auto maker = [&] { return host::TextToLng(memo(3).Tag()); };
-    const auto status = [&] { return host::TextToLng(memo(4).Tag()); };
+    const auto maker = [&] { return text::TextToLng(memo(3).Tag()); };
+    const auto status = [&] { return text::TextToLng(memo(4).Tag()); };
     const auto setMayEdit = [&](bool v) {
         blnMayEdit = v;
         c.SetmblnEdit(v);
@@ -165,8 +165,8 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
         step([&] {
             if (noRight.Visible()) return;
             const auto& grid = form_.Get<qv::ui::FlexGrid>("grdCol");
-            const std::string lineId = grid.Rows() > 1 ? host::Trim(grid.TextMatrix(1, 0)) : "";
-            deleted = lineId.empty() || host::TextToLng(lineId) == 0;
+            const std::string lineId = grid.Rows() > 1 ? text::Trim(grid.TextMatrix(1, 0)) : "";
+            deleted = lineId.empty() || text::TextToLng(lineId) == 0;
         });
         if (deleted) {
             step([&] { form_.Hide(); });
@@ -288,9 +288,9 @@ void FrmAskPrice::ShowBillHeaderOnly(long lngID) {
     // 3.
     if (!rs.Empty()) {
         ClearBillWindow();
-        values(2).SetCaption(host::Trim(rs.GetText("strReceiptNo", "") +
+        values(2).SetCaption(text::Trim(rs.GetText("strReceiptNo", "") +
                                         store::BillNumberText("", rs.GetLong("lngReceiptNo"))));
-        values(3).SetCaption(host::Trim(rs.GetText("strDate", "")));
+        values(3).SetCaption(text::Trim(rs.GetText("strDate", "")));
         const long templateId = static_cast<long>(rs.GetLong("lngTemplateID"));
         head(4).SetTag(std::to_string(templateId));
         auto& approval = form_.Array<CommandButton>("cmdButton")(7);

@@ -1,6 +1,6 @@
 // Leaving a bill: the save-on-close prompt, and saving.
 #include "commands/FrmAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
@@ -18,13 +18,13 @@ void FrmAskPrice::ReleaseProposal() {
         return;
     blnNumberProposed = false;
     auto& pub = *ctx_.clsBusinessPub;
-    const long number = host::TextToLng(pub.strReceiptNumber(strNewReceiptNO));
+    const long number = text::TextToLng(pub.strReceiptNumber(strNewReceiptNO));
     if (number == 0) return;
     shell::AccountPeriodInfo period;
     if (!ctx_.clsAccountBase->PeriodCalendar().GetPeriodOfDate(NewReceiptDate, period)) return;
     pub.ReleaseReceiptNO(period.intYear, period.bytPeriod,
-                         host::TextToLng(form_.Array<qv::ui::Label>("lblHead")(2).Tag()),
-                         host::Utf8Left(pub.strReceiptPrefix(strNewReceiptNO), 6), number, 0,
+                         text::TextToLng(form_.Array<qv::ui::Label>("lblHead")(2).Tag()),
+                         text::Utf8Left(pub.strReceiptPrefix(strNewReceiptNO), 6), number, 0,
                          ctx_.clsAccountBase->CurrentOrganization().lngOrganizationID);
 }
 

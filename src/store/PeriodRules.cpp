@@ -1,6 +1,6 @@
 #include "store/PeriodRules.h"
 
-#include "platform/host/DateText.h"
+#include "platform/text/DateText.h"
 #include "shell/IgnoreFailure.h"
 
 namespace qv::store {
@@ -13,15 +13,15 @@ bool GetAccountRange(db::Connection& conn, shell::clsPeriodCalendar& calendar,
         strStartDate = strEndDate = calendar.strCurrentDate();
         return false;
     }
-    strStartDate = host::TextToDate(db::ToText(rs.ValueAt(0, "strStartDate")));
-    strEndDate = host::TextToDate(db::ToText(rs.ValueAt(rs.RowCount() - 1, "strEndDate")));
+    strStartDate = text::TextToDate(db::ToText(rs.ValueAt(0, "strStartDate")));
+    strEndDate = text::TextToDate(db::ToText(rs.ValueAt(rs.RowCount() - 1, "strEndDate")));
     return true;
 }
 
 short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
                    const std::string& strDate, long lngModuleID) {
     // 1. Only a date can be judged; it compares as "yyyy-mm-dd" text from here on.
-    const std::string d = host::TextToDate(strDate);
+    const std::string d = text::TextToDate(strDate);
     if (d.empty()) return kPeriodOpen;
 
     // 2.-3. Inside the account set's periods.
@@ -36,7 +36,7 @@ short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
     short result = kPeriodOpen;
     bool decided = false;
     shell::IgnoreFailure([&] {
-        const std::string firstOpen = host::TextToDate(calendar.strFirstOpenDate());
+        const std::string firstOpen = text::TextToDate(calendar.strFirstOpenDate());
         if (!firstOpen.empty() && firstOpen > d) {
             result = kPeriodShut;
             decided = true;
