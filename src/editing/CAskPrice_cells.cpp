@@ -5,6 +5,7 @@
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "shell/OnExit.h"
 
 namespace qv {
 
@@ -16,19 +17,6 @@ constexpr qv::ui::Color kNormal = 0;  // the grid's own text colour
 bool InsideGrid(const qv::ui::FlexGrid& grid, long row, long col) {
     return row >= 0 && col >= 0 && row < grid.Rows() && col < grid.Cols();
 }
-
-// Restores a flag when the scope ends, however it ends.
-class KeepFlag {
-  public:
-    KeepFlag(bool& flag, bool during) : flag_(flag), saved_(flag) { flag_ = during; }
-    ~KeepFlag() { flag_ = saved_; }
-    KeepFlag(const KeepFlag&) = delete;
-    KeepFlag& operator=(const KeepFlag&) = delete;
-
-  private:
-    bool& flag_;
-    bool saved_;
-};
 
 }  // namespace
 
@@ -43,7 +31,7 @@ void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, b
     if (!InsideGrid(grid, lngRow, lngCol)) return;
     const int row = static_cast<int>(lngRow), col = static_cast<int>(lngCol);
     std::string text = text::Trim(strText);
-    KeepFlag refresh(blnRefresh, false);
+    const auto quiet = shell::Restore(blnRefresh, false);
 
     if (!IsNumberColumn(lngCol) || text.empty()) {
         grid.SetTextMatrix(row, col, std::move(text));
@@ -71,7 +59,7 @@ std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) 
     const int row = static_cast<int>(lngRow), col = static_cast<int>(lngCol);
     if (!IsNumberColumn(lngCol)) return grid.TextMatrix(row, col);
 
-    KeepFlag refresh(blnRefresh, false);
+    const auto quiet = shell::Restore(blnRefresh, false);
     if (!blnBackRowCol) grid.SetCurrentCell(row, col);
     const bool negative = grid.CellForeColorAt(row, col) == kNegative;
     std::string text = text::RemoveChar(grid.TextMatrix(row, col), ",");

@@ -14,6 +14,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
 
 namespace qv {
 
@@ -32,10 +33,7 @@ constexpr long kMnemonicLine = qv::ui::Rgb(0, 0, 0);
 constexpr long kErased = qv::ui::Rgb(255, 255, 255);
 constexpr int kMaxRuledLines = 40;
 
-template <class F>
-void Step(F&& f) {
-    shell::IgnoreFailure(std::forward<F>(f));
-}
+using shell::Step;
 
 long Right(const Control& c) {
     return c.Left() + c.Width();
@@ -51,19 +49,6 @@ long Letter(const Control& c) {
 bool BillIsVoid(qv::ui::Form& f) {
     return f.Array<CheckBox>("chkPrint")(1).Value() == 1;
 }
-
-// Puts blnRefresh back as it was on every way out.
-class RefreshOff {
-  public:
-    explicit RefreshOff(bool& flag) : flag_(flag), saved_(flag) { flag_ = false; }
-    ~RefreshOff() { flag_ = saved_; }
-    RefreshOff(const RefreshOff&) = delete;
-    RefreshOff& operator=(const RefreshOff&) = delete;
-
-  private:
-    bool& flag_;
-    bool saved_;
-};
 
 }  // namespace
 
@@ -217,7 +202,7 @@ void CAskPrice::DrawGridLines() {
 
 void CAskPrice::DrawReadOnlyCol() {
     if (!frm_ || !ctx_.clsBaseClass) return;
-    RefreshOff off(blnRefresh);
+    const auto quiet = shell::Restore(blnRefresh, false);
     qv::ui::Form& f = *frm_;
     Step([&] {
         const auto& grid = f.Get<FlexGrid>("grdCol");

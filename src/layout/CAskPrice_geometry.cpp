@@ -18,6 +18,7 @@
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Utf8Text.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
 
 namespace qv {
 
@@ -36,10 +37,7 @@ constexpr int kCaptionToValue = 195;  // a field's value label sits this far bel
 constexpr int kFieldLineHeight = 465;
 constexpr long kNoRightPicture = 11517;
 
-template <class F>
-void Step(F&& f) {
-    shell::IgnoreFailure(std::forward<F>(f));
-}
+using shell::Step;
 
 int Right(const Control& c) {
     return c.Left() + c.Width();
@@ -66,8 +64,7 @@ void CAskPrice::Form_Resize() {
         (f.Left() + f.Width() < 0 || f.Left() > qv::ui::Screen().screenWidth))
         Step([&] { f.SetLeft(300); });
 
-    const bool blnOldRefresh = blnRefresh;
-    blnRefresh = false;
+    const auto quiet = shell::Restore(blnRefresh, false);
     ArrangeBill();
     Step([&] { PlaceTotals(); });
 
@@ -132,7 +129,6 @@ void CAskPrice::Form_Resize() {
             }
         });
     }
-    blnRefresh = blnOldRefresh;
 }
 
 void CAskPrice::ArrangeBill() {
@@ -410,10 +406,8 @@ void CAskPrice::MoveMemo() {
 }
 
 void CAskPrice::AdjustMemoPosition() {
-    const bool blnOldRefresh = blnRefresh;
-    blnRefresh = false;
+    const auto quiet = shell::Restore(blnRefresh, false);
     MoveMemo();
-    blnRefresh = blnOldRefresh;
 }
 
 void CAskPrice::ScrollBarExist(bool& blnHscroll, bool& blnVscroll) {

@@ -20,10 +20,7 @@ using qv::ui::ReferenceList;
 
 constexpr int kClientSignColumn = 26;  // toggled by entering it, never edited
 
-template <class F>
-void Step(F&& f) {
-    shell::IgnoreFailure(std::forward<F>(f));
-}
+using shell::Step;
 
 }  // namespace
 

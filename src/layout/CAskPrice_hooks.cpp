@@ -10,6 +10,7 @@
 #include "platform/ui/Message.h"
 #include "platform/ui/ReferenceList.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
 
 namespace qv {
 
@@ -25,10 +26,7 @@ constexpr int kMaxTrackHeight = 1600;
 constexpr int kNarrowestColumn = 490;
 constexpr int kBorderGrip = 50;  // how near a column border a press starts a resize
 
-template <class F>
-void Step(F&& f) {
-    shell::IgnoreFailure(std::forward<F>(f));
-}
+using shell::Step;
 
 // An update rectangle in twips as whole pixels covering it.
 shell::HostRect ToPixels(const qv::ui::Rect& r, long px, long py) {
@@ -36,18 +34,6 @@ shell::HostRect ToPixels(const qv::ui::Rect& r, long px, long py) {
     auto up = [](long v, long unit) { return static_cast<long>(std::ceil(double(v) / unit)); };
     return shell::HostRect{down(r.left, px), down(r.top, py), up(r.right, px), up(r.bottom, py)};
 }
-
-// Clears a flag on every way out.
-class FlagOn {
-  public:
-    explicit FlagOn(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagOn() { flag_ = false; }
-    FlagOn(const FlagOn&) = delete;
-    FlagOn& operator=(const FlagOn&) = delete;
-
-  private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -87,18 +73,15 @@ bool CAskPrice::HookedGridMessage(qv::ui::Message& m) {
             });
             if (!blnColResizing_) return false;
             blnColResizing_ = false;
-            const bool blnOldRefresh = blnRefresh;
-            blnRefresh = false;
+            const auto quiet = shell::Restore(blnRefresh, false);
             if (bytRegion == 4 || bytRegion == 3) {
                 Step([&] {
                     auto& grid = frm_->Get<FlexGrid>("grdCol");
-                    const bool binding = blnCtrlBinding;
-                    blnCtrlBinding = false;
+                    const auto unbound = shell::Restore(blnCtrlBinding, false);
                     shell::IgnoreFailure([&] {
                         grid.SetCurrentCell(static_cast<int>(lngOldRow),
                                             static_cast<int>(lngOldCol));
                     });
-                    blnCtrlBinding = binding;
                 });
                 Step([&] {
                     const auto& grid = frm_->Get<FlexGrid>("grdCol");
@@ -121,12 +104,11 @@ bool CAskPrice::HookedGridMessage(qv::ui::Message& m) {
                     frm_->Array<qv::ui::Label>("lblNote")(1).Top() - 2 * py_};
                 ctx_.clsBaseClass->BaseTools().InvalidateRect(frm_->hWnd(), strip);
             });
-            blnRefresh = blnOldRefresh;
             return false;
         }
         case MessageId::Paint: {
             if (!blnRefresh || blnGridPainting_) return false;
-            FlagOn painting(blnGridPainting_);
+            const auto painting = shell::Restore(blnGridPainting_, true);
             gridUpdate_ = ToPixels(m.update, px_, py_);
             m.CallDefault();
             Step([&] {

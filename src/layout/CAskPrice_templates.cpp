@@ -14,6 +14,7 @@
 #include "platform/ui/ReferenceList.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
 
 namespace qv {
 
@@ -41,24 +42,16 @@ long TagNumber(const qv::ui::Control& c) {
     return text::TextToLng(c.Tag());
 }
 
-// Restores the grid's drawing and the controller's flags however the work ends.
-class GridPause {
-  public:
-    GridPause(FlexGrid& grid, bool& binding) : grid_(grid), binding_(binding) {
-        grid_.SetRedraw(false);
-        binding_ = false;
-    }
-    ~GridPause() {
-        grid_.SetRedraw(true);
-        binding_ = true;
-    }
-    GridPause(const GridPause&) = delete;
-    GridPause& operator=(const GridPause&) = delete;
-
-  private:
-    FlexGrid& grid_;
-    bool& binding_;
-};
+// Grid drawing off and cell handling waiting (binding false) until the returned scope ends;
+// then both are on again, however the work ends.
+auto PauseGrid(FlexGrid& grid, bool& binding) {
+    grid.SetRedraw(false);
+    binding = false;
+    return shell::OnExit([&grid, &binding] {
+        grid.SetRedraw(true);
+        binding = true;
+    });
+}
 
 }  // namespace
 
@@ -68,14 +61,12 @@ void CAskPrice::TemplateChange(long lngTemplateID) {
     auto captions = frm_->Array<Label>("lblFieldCaption");
 
     // Drawing off and cell handling waiting until the template is applied, whatever happens.
-    GridPause pause(grid, blnCtrlBinding);
+    const auto pause = PauseGrid(grid, blnCtrlBinding);
     blnRefresh = false;
-    struct RefreshOn {
-        bool& flag;
-        ~RefreshOn() { flag = true; }
-    } refreshOn{blnRefresh};
+    shell::OnExit refreshOn([this] { blnRefresh = true; });
 
-    try {
+    // The template stops where it fails: what was not reached stays hidden.
+    const bool applied = shell::IgnoreFailure([&] {
         const db::ResultSet rows = ctx_.clsAccountBase->AccountConnection().Query(
             "SELECT * FROM templateformat WHERE bytOrder >= 0 AND lngtemplateId = $1",
             {db::Value{static_cast<std::int64_t>(lngTemplateID)}});
@@ -119,10 +110,8 @@ void CAskPrice::TemplateChange(long lngTemplateID) {
                 c.blnReadOnly = r.GetLong("blnIsReadOnly", 0) != 0;
             }
         }
-    } catch (const std::runtime_error&) {
-        // The template stops where it failed: what was not reached stays hidden.
-        return;
-    }
+    });
+    if (!applied) return;
 
     ApplyColumnSettings();
     if (ctx_.clsBusinessPub) ctx_.clsBusinessPub->SaveFormLayout(frm_, kLayoutKind, true);
@@ -233,7 +222,7 @@ void CAskPrice::ColIsGray(int intColNo) {
     auto& grid = frm_->Get<FlexGrid>("grdCol");
     const int row = grid.Row(), col = grid.Col();
     {
-        GridPause pause(grid, blnCtrlBinding);
+        const auto pause = PauseGrid(grid, blnCtrlBinding);
         for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
             grid.SetCellBackColorAt(r, intColNo, grid.BackColor());
         if (grid.Rows() > row && grid.Cols() > col) grid.SetCurrentCell(row, col);
@@ -247,7 +236,7 @@ void CAskPrice::CellIsGray(int intRowNo, int intColNo) {
         intColNo >= grid.Cols())
         return;
     const int row = grid.Row(), col = grid.Col();
-    GridPause pause(grid, blnCtrlBinding);
+    const auto pause = PauseGrid(grid, blnCtrlBinding);
     grid.SetCellBackColorAt(intRowNo, intColNo, qv::ui::colors::kGrayText);
     grid.SetCurrentCell(row, col);
 }

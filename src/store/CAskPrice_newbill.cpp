@@ -8,6 +8,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
+#include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
 
 namespace qv {
 
@@ -138,15 +140,15 @@ void CAskPrice::GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTyp
 
     // 12. No box ticked; the void box ready.
     auto boxes = frm_->Array<qv::ui::CheckBox>("chkPrint");
-    const bool changeEvent = blnChangeEvent;
-    blnChangeEvent = false;
-    if (boxes(1).Visible()) {
-        boxes(1).SetEnabled(true);
-        boxes(1).SetValue(0);
+    {
+        const auto quiet = shell::Restore(blnChangeEvent, false);
+        if (boxes(1).Visible()) {
+            boxes(1).SetEnabled(true);
+            boxes(1).SetValue(0);
+        }
+        for (qv::ui::CheckBox* b : boxes.Elements())
+            if (b->Value() != 0) b->SetValue(0);
     }
-    for (qv::ui::CheckBox* b : boxes.Elements())
-        if (b->Value() != 0) b->SetValue(0);
-    blnChangeEvent = changeEvent;
 
     // 13. A new bill, unchanged.
     lngNowID = 0;
@@ -164,7 +166,7 @@ bool CAskPrice::ShowBillForViwer() {
     const db::Value period{static_cast<std::int64_t>(cal.bytCurrentPeriod())};
     const db::Value orgId{static_cast<std::int64_t>(org.lngOrganizationID)};
     long id = 0;
-    try {
+    const bool found = shell::IgnoreFailure([&] {
         db::Connection& conn = account.AccountConnection();
         if (org.blnIsEntry) {
             id = static_cast<long>(conn.QueryLong(
@@ -180,10 +182,8 @@ bool CAskPrice::ShowBillForViwer() {
                 "AND (AskPrice.lngOrganizationID = $3 OR Organization.strOrganizationCode LIKE $4)",
                 {year, period, orgId, db::Value{org.strOrganizationCode + "-%"}}));
         }
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-    if (id == 0 || !OnShowStoredBill) return false;
+    });
+    if (!found || id == 0 || !OnShowStoredBill) return false;
     OnShowStoredBill(id);
     return true;
 }

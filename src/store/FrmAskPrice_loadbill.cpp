@@ -15,6 +15,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "shell/BillConstants.h"
+#include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
 #include "store/QuotationTables.h"
 #include "store/StoredBillQueries.h"
 #include "store/StoredBillText.h"
@@ -106,12 +108,6 @@ double Number(const db::Value& v, double nullValue = 0) {
     return db::ToDouble(v, nullValue);
 }
 
-// Restores the normal pointer however loading ends.
-struct PointerBack {
-    qv::ui::Form& form;
-    ~PointerBack() { form.SetMousePointer(0); }
-};
-
 }  // namespace
 
 // The header texts of each source line of the bill, by source line id.
@@ -134,7 +130,8 @@ void FrmAskPrice::ReadRowTexts(const std::string& strSQL, const db::Params& para
 
 void FrmAskPrice::LoadBill(long lngID) {
     if (!controller_ || !ctx_.clsAccountBase || !ctx_.clsBusinessPub) return;
-    PointerBack pointerBack{form_};
+    // The normal pointer comes back however loading ends.
+    shell::OnExit pointerBack([this] { form_.SetMousePointer(0); });
     bool loaded = false;
     LoadBillHeader(lngID, loaded);
     if (loaded) LoadBillLines(lngID);
@@ -185,12 +182,12 @@ void FrmAskPrice::LoadBillHeader(long lngID, bool& blnLoaded) {
     pub.blnCheckTemplate(kAskPriceReceiptType, templateId, templateMessage);
     head(4).SetTag(std::to_string(templateId));
 
-    const bool changeEvent = c.blnChangeEvent;
-    c.blnChangeEvent = false;
-    boxes(0).SetValue(store::ReadFlag(rs, "blnIsPrint") ? 1 : 0);
-    boxes(2).SetValue(store::ReadFlag(rs, "blnIsClose") ? 1 : 0);
-    boxes(1).SetValue(store::ReadFlag(rs, "blnIsVoid") ? 1 : 0);
-    c.blnChangeEvent = changeEvent;
+    {
+        const auto quiet = shell::Restore(c.blnChangeEvent, false);
+        boxes(0).SetValue(store::ReadFlag(rs, "blnIsPrint") ? 1 : 0);
+        boxes(2).SetValue(store::ReadFlag(rs, "blnIsClose") ? 1 : 0);
+        boxes(1).SetValue(store::ReadFlag(rs, "blnIsVoid") ? 1 : 0);
+    }
 
     c.SetblnIsPrinted(store::ReadFlag(rs, "blnIsPrinted"));
     memo(3).SetTag(std::to_string(maker));
@@ -276,12 +273,8 @@ void FrmAskPrice::LoadBillLines(long lngID) {
     c.setGrdAlign();
 
     db::ResultSet rs;
-    bool opened = true;
-    try {
-        rs = account.AccountConnection().Query(store::kStoredLinesSql, {Id(lngID)});
-    } catch (const db::DbError&) {
-        opened = false;
-    }
+    const bool opened = shell::IgnoreFailure(
+        [&] { rs = account.AccountConnection().Query(store::kStoredLinesSql, {Id(lngID)}); });
 
     if (!opened) {
         grid.SetRows(grid.FixedRows() + 1);  // one empty line
@@ -305,15 +298,9 @@ void FrmAskPrice::LoadBillLines(long lngID) {
         const long partner = text::TextToLng(form_.Array<Label>("lblHead")(0).Tag());
 
         grid.SetRedraw(false);
-        struct RedrawOn {
-            qv::ui::FlexGrid& grid;
-            ~RedrawOn() { grid.SetRedraw(true); }
-        } redrawOn{grid};
+        shell::OnExit redrawOn([&grid] { grid.SetRedraw(true); });
         c.BeginLineLookups();
-        struct LookupsEnd {
-            CAskPrice& c;
-            ~LookupsEnd() { c.EndLineLookups(); }
-        } lookupsEnd{c};
+        shell::OnExit lookupsEnd([&c] { c.EndLineLookups(); });
 
         const LineColumns at(rs);
         const std::size_t kDetailId = at["lngAskPriceDetailID"], kFactor = at["DblFactor"],

@@ -9,6 +9,7 @@
 #include "platform/ui/PictureBox.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
 #include "store/StoredBillText.h"
 
 namespace qv {
@@ -49,9 +50,7 @@ void FrmAskPrice::ShowAOldBill(long lngActivityID) {
             form_.Activate();
         });
     }
-    try {
-        ShowStoredBill(lngActivityID, resume);
-    } catch (const std::runtime_error&) {
+    if (!shell::IgnoreFailure([&] { ShowStoredBill(lngActivityID, resume); })) {
         shell::IgnoreFailure([&] { CloseWaitWindow(); });
         if (form_.Loaded()) shell::IgnoreFailure([&] { form_.Unload(); });
     }
@@ -273,10 +272,7 @@ void FrmAskPrice::ShowBillHeaderOnly(long lngID) {
 
     // 1. Grid drawing off until the header is in, whatever happens.
     grid.SetRedraw(false);
-    struct RedrawOn {
-        qv::ui::FlexGrid& grid;
-        ~RedrawOn() { grid.SetRedraw(true); }
-    } redrawOn{grid};
+    shell::OnExit redrawOn([&grid] { grid.SetRedraw(true); });
     mblnNotCodeQueryRight = false;
 
     // 2.

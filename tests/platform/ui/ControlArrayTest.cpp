@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiError.h"
@@ -22,10 +23,20 @@ class ControlArrayTest : public testing::Test {
         first.SetAlignment(alignment::kRight);
         form.Add<Label>("lblOther");
     }
+    // The number of the run-time error a call raises (0: none).
     int Code(const std::function<void()>& f) {
         try {
             f();
         } catch (const UiError& e) {
+            return e.Number();
+        }
+        return 0;
+    }
+    // The number of the usage error (a mistake of the calling code) a call raises (0: none).
+    int UsageCode(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const UsageError& e) {
             return e.Number();
         }
         return 0;
@@ -67,14 +78,16 @@ TEST_F(ControlArrayTest, BoundHandlersReachLaterElementsWithTheirOwnIndex) {
     EXPECT_EQ(clicked, (std::vector<int>{0, 1, 2, 3}));
 }
 
-TEST_F(ControlArrayTest, MisuseRaisesTheOriginalsErrors) {
+TEST_F(ControlArrayTest, MisuseRaisesTheControlsErrorNumbers) {
     auto totals = form.Array<Label>("lblTotal");
     totals.Load(1);
     EXPECT_EQ(Code([&] { totals.Load(1); }), uierr::kAlreadyLoaded);
-    EXPECT_EQ(Code([&] { totals(5); }), uierr::kNoElement);
     EXPECT_EQ(Code([&] { totals.Unload(0); }), uierr::kCannotUnload);
-    EXPECT_EQ(Code([&] { form.Array<Label>("lblOther").Load(1); }), uierr::kNoElement);
-    EXPECT_EQ(Code([&] { form.Get<Label>("lblTotal"); }), uierr::kNoControl);
+    // Names and elements the form does not have are the caller's mistakes.
+    EXPECT_EQ(UsageCode([&] { totals(5); }), uierr::kNoElement);
+    EXPECT_EQ(UsageCode([&] { form.Array<Label>("lblOther").Load(1); }), uierr::kNoElement);
+    EXPECT_EQ(UsageCode([&] { form.Get<Label>("lblTotal"); }), uierr::kNoControl);
+    EXPECT_EQ(UsageCode([&] { form.Get<qv::ui::CheckBox>("lblOther"); }), uierr::kTypeMismatch);
     EXPECT_EQ(Code([&] { totals.Unload(1); }), 0);
     EXPECT_FALSE(totals.Exists(1));
 }
