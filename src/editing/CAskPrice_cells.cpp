@@ -1,6 +1,7 @@
 // The controller's two grid-cell routines. A number column never shows a minus sign or a
 // zero: a negative value is written in red without its sign, a zero as an empty cell, and
 // reading a cell gives the signed value back without grouping commas.
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
@@ -27,7 +28,7 @@ bool CAskPrice::IsNumberColumn(long lngCol) const {
 
 void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, bool blnBackRowCol) {
     if (!frm_) return;
-    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     if (!InsideGrid(grid, lngRow, lngCol)) return;
     const int row = static_cast<int>(lngRow), col = static_cast<int>(lngCol);
     std::string text = text::Trim(strText);
@@ -54,7 +55,7 @@ void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, b
 
 std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) {
     if (!frm_) return "";
-    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     if (!InsideGrid(grid, lngRow, lngCol)) return "";
     const int row = static_cast<int>(lngRow), col = static_cast<int>(lngCol);
     if (!IsNumberColumn(lngCol)) return grid.TextMatrix(row, col);

@@ -8,13 +8,7 @@
 
 namespace qv {
 
-namespace {
-
-db::Value Id(long id) {
-    return db::Value{static_cast<std::int64_t>(id)};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 long CAskPrice::WindowHandle() {
     if (frm_) return frm_->hWnd();
@@ -26,7 +20,7 @@ void CAskPrice::RefConfCondition(long lngClsbillID, long& lngConfirmTag,
                                  std::string& strConfirmText) {
     if (lngClsbillID == 0 || !ctx_.clsAccountBase) return;
     const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
-        "SELECT bytStatus FROM AskPrice WHERE lngAskPriceID = $1", {Id(lngClsbillID)});
+        "SELECT bytStatus FROM AskPrice WHERE lngAskPriceID = $1", {db::Id(lngClsbillID)});
     if (rs.Empty()) return;
     lngConfirmTag = static_cast<long>(rs.GetLong("bytStatus", 0));
     if (ctx_.clsBusinessPub)
@@ -40,7 +34,7 @@ bool CAskPrice::blnHaveDoneToPurchaseOrder(long lngAskPriceID) {
         "LEFT JOIN PurchaseOrder o ON o.lngPurchaseOrderID = d.lngPurchaseOrderID "
         "WHERE o.blnIsVoid = 0 AND d.lngAskPriceDetailID IN "
         "(SELECT lngAskPriceDetailID FROM AskPriceDetail WHERE lngAskPriceID = $1) LIMIT 1",
-        {Id(lngAskPriceID)});
+        {db::Id(lngAskPriceID)});
     return !rs.Empty();
 }
 
@@ -58,7 +52,7 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     // 1. Maker and void state.
     const db::ResultSet owner =
         conn.Query("SELECT lngOperatorID, blnIsVoid FROM AskPrice WHERE lngAskPriceID = $1",
-                   {Id(lngActivityID)});
+                   {db::Id(lngActivityID)});
     if (owner.Empty()) {
         box("列表的数据已被修改，请重新刷新后再进行操作！", msgflag::kOkOnly, "提示信息");
         return false;
@@ -111,12 +105,13 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
         if (blnByVoid) {
             ok = ctx_.clsAccountBase->ExecuteSQL(
                 "UPDATE AskPrice SET blnIsVoid = 1, bytStatus = 0 WHERE lngAskPriceID = $1",
-                {Id(lngActivityID)});
+                {db::Id(lngActivityID)});
         } else {
             ok = ctx_.clsAccountBase->ExecuteSQL(
-                     "DELETE FROM AskPriceDetail WHERE lngAskPriceID = $1", {Id(lngActivityID)}) &&
+                     "DELETE FROM AskPriceDetail WHERE lngAskPriceID = $1",
+                     {db::Id(lngActivityID)}) &&
                  ctx_.clsAccountBase->ExecuteSQL("DELETE FROM AskPrice WHERE lngAskPriceID = $1",
-                                                 {Id(lngActivityID)});
+                                                 {db::Id(lngActivityID)});
         }
         if (ok) {
             tx.Commit();

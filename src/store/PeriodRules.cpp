@@ -72,8 +72,8 @@ short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
 
     // 7. The module's own state and first period.
     try {
-        const db::ResultSet rs = conn.Query("SELECT * FROM MODULE WHERE lngModuleID = $1",
-                                            {db::Value{static_cast<std::int64_t>(lngModuleID)}});
+        const db::ResultSet rs =
+            conn.Query("SELECT * FROM MODULE WHERE lngModuleID = $1", {db::Id(lngModuleID)});
         if (rs.Empty()) return kPeriodOpen;
         const auto status = rs.GetLong("bytStatus", 0);
         if (status == 0 || status == 2) return kPeriodShut;
