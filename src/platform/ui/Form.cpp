@@ -348,8 +348,8 @@ void Form::BringToFront(Control* c, int position) {
 }
 
 // Controls without a window of their own (labels) lie in a layer beneath every windowed
-// control, as on the original screen: a label brought to the front still stays under the
-// buttons, boxes, grid and editors.
+// control, as a desktop draws them: a label brought to the front still stays under the
+// buttons, boxes, grid and editors, which the bill's layout relies on.
 void Form::PlaceInZOrder(Control* c, bool front) {
     const auto graphical = [](const Control* x) { return x->Kind() == ControlKind::Label; };
     const auto firstWindowed = std::find_if_not(zorder_.begin(), zorder_.end(), graphical);
