@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/BillControls.h"
 #include "layout/FieldInfo.h"
 #include "shell/HostContext.h"
 
@@ -21,7 +22,6 @@ struct Message;
 
 namespace qv {
 
-class BillControls;
 class FrmAskPrice;
 
 class CAskPrice {
@@ -44,8 +44,8 @@ class CAskPrice {
     long ReceiptTypeID = 119;
     long lngNowID = 0;
     bool blnIsChanged = false;
-    int bytRegion = 5;
-    int bytIndex = 0;
+    int bytRegion = region::kButton;  // the cursor's place (region::) and index there
+    int bytIndex = button::kNext;
     long lngOldRow = 0;
     long lngOldCol = 0;
     bool blnCtrlBinding = false;

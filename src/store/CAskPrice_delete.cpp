@@ -1,4 +1,5 @@
 // Deleting and voiding a stored bill through a controller (the host's list).
+#include "commands/BillControls.h"
 #include "commands/FrmAskPrice.h"
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
@@ -49,7 +50,7 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     const std::string w = blnByVoid ? "作废" : "删除";
     db::Connection& conn = ctx_.clsAccountBase->AccountConnection();
 
-    // 1. Maker and void state.
+    // Maker and void state.
     const db::ResultSet owner =
         conn.Query("SELECT lngOperatorID, blnIsVoid FROM AskPrice WHERE lngAskPriceID = $1",
                    {db::Id(lngActivityID)});
@@ -61,30 +62,30 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
         owner.GetLong("lngOperatorID", 0) == ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
     const bool voided = owner.GetLong("blnIsVoid", 0) == 1;
 
-    // 2. Only the maker.
+    // Only the maker.
     if (!own) {
         box("不能" + w + "由他人制作的单据！", msgflag::kOkOnly, "删除单据");
         return false;
     }
-    // 3. Not an approved bill.
+    // Not an approved bill.
     long state = 0;
     std::string stateText;
     RefConfCondition(lngActivityID, state, stateText);
-    if (state == 2) {
+    if (state == status::kApproved) {
         box("不能" + w + "已经审批的单据！", msgflag::kExclamation, w + "单据");
         return false;
     }
-    // 4. Not the bill this controller is editing, unless the operator insists.
+    // Not the bill this controller is editing, unless the operator insists.
     if (lngNowID == lngActivityID &&
         box("您不能删除当前正在编辑询价单！", msgflag::kYesNoQuestionNoDefault, "提示信息") !=
             answer::kYes)
         return false;
-    // 5. Not a bill purchase orders were generated from.
+    // Not a bill purchase orders were generated from.
     if (blnHaveDoneToPurchaseOrder(lngActivityID)) {
         box("本张询价单单据已生成了采购订单，不能删除或作废！", msgflag::kExclamation, "取消审批");
         return false;
     }
-    // 6. Confirmation; voiding a void bill does nothing.
+    // Confirmation; voiding a void bill does nothing.
     std::string question;
     if (blnByVoid) {
         if (voided) return false;
@@ -94,13 +95,13 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     }
     if (box(question, msgflag::kYesNoQuestionNoDefault, "提示信息") != answer::kYes) return false;
 
-    // 7. One transaction: workflow cleared, host told, bill voided or removed with its lines.
+    // One transaction: workflow cleared, host told, bill voided or removed with its lines.
     std::string failure;
     try {
         db::Transaction tx(conn);
         if (ctx_.MYgclsFlowModule)
             ctx_.MYgclsFlowModule->blnClearFlow(lngActivityID, kAskPriceReceiptType, 0);
-        if (ctx_.clsSys) ctx_.clsSys->SendNotice(hwnd, 265);
+        if (ctx_.clsSys) ctx_.clsSys->SendNotice(hwnd, kNoticeBillWritten);
         bool ok = false;
         if (blnByVoid) {
             ok = ctx_.clsAccountBase->ExecuteSQL(
@@ -121,7 +122,7 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     } catch (const std::runtime_error& e) {
         failure = e.what();
     }
-    // 8. Rolled back (the scope did it); the operator hears why.
+    // Rolled back (the scope did it); the operator hears why.
     box(failure + "," + w + "询价表失败！", msgflag::kOkOnly, "");
     return false;
 }

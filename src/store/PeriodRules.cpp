@@ -20,11 +20,11 @@ bool GetAccountRange(db::Connection& conn, shell::clsPeriodCalendar& calendar,
 
 short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
                    const std::string& strDate, long lngModuleID) {
-    // 1. Only a date can be judged; it compares as "yyyy-mm-dd" text from here on.
+    // Only a date can be judged; it compares as "yyyy-mm-dd" text from here on.
     const std::string d = text::TextToDate(strDate);
     if (d.empty()) return kPeriodOpen;
 
-    // 2.-3. Inside the account set's periods.
+    // Inside the account set's periods.
     std::string start, end;
     bool range = false;
     shell::IgnoreFailure([&] { range = GetAccountRange(conn, calendar, start, end); });
@@ -32,7 +32,7 @@ short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
     if (!start.empty() && d < start) return kBeforeAccountSet;
     if (!end.empty() && d > end) return kAfterAccountSet;
 
-    // 4. Before the first day any module in use can still book.
+    // Before the first day any module in use can still book.
     short result = kPeriodOpen;
     bool decided = false;
     shell::IgnoreFailure([&] {
@@ -44,11 +44,11 @@ short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
     });
     if (decided) return result;
 
-    // 5. The date's year and period.
+    // The date's year and period.
     shell::AccountPeriodInfo period;
     shell::IgnoreFailure([&] { calendar.GetPeriodOfDate(d, period); });
 
-    // 6. The period's close mark for this module. The column is looked up by name in the
+    // The period's close mark for this module. The column is looked up by name in the
     // period row rather than named in the statement; a module without a close column skips
     // the step as a failing query would.
     shell::IgnoreFailure([&] {
@@ -70,7 +70,7 @@ short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
     });
     if (decided) return result;
 
-    // 7. The module's own state and first period.
+    // The module's own state and first period.
     try {
         const db::ResultSet rs =
             conn.Query("SELECT * FROM MODULE WHERE lngModuleID = $1", {db::Id(lngModuleID)});
