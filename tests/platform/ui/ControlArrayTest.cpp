@@ -23,24 +23,19 @@ class ControlArrayTest : public testing::Test {
         first.SetAlignment(alignment::kRight);
         form.Add<Label>("lblOther");
     }
-    // The number of the run-time error a call raises (0: none).
-    int Code(const std::function<void()>& f) {
+    // The number of the error of kind E (UiError: a run-time failure, UsageError: a mistake
+    // of the calling code) a call raises; 0 for none.
+    template <class E>
+    int Raised(const std::function<void()>& f) {
         try {
             f();
-        } catch (const UiError& e) {
+        } catch (const E& e) {
             return e.Number();
         }
         return 0;
     }
-    // The number of the usage error (a mistake of the calling code) a call raises (0: none).
-    int UsageCode(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const UsageError& e) {
-            return e.Number();
-        }
-        return 0;
-    }
+    int Code(const std::function<void()>& f) { return Raised<UiError>(f); }
+    int UsageCode(const std::function<void()>& f) { return Raised<UsageError>(f); }
     Form form{"frmArrays"};
 };
 
