@@ -11,6 +11,9 @@
 #include "platform/db/Connection.h"
 #include "shell/HostTypes.h"
 #include "shell/MainControl.h"
+// LIST-GRID-BLOCK: the column layout of host lists.
+#include "shell/ListSet.h"
+// END-LIST-GRID-BLOCK
 
 namespace qv::ui {
 class Form;
@@ -290,6 +293,13 @@ class clsBusinessPub {
     virtual bool blnSelectSourceLines(int& intKind, long lngBillID, long lngCurrencyID,
                                       const std::string& strCurrency, std::vector<long>& lngIDs,
                                       bool blnClosed) = 0;
+
+    // LIST-GRID-BLOCK: list layouts and the execution-status window's texts.
+    // A new, empty column layout for a list controller (nothing loaded).
+    virtual std::unique_ptr<clsListSet> NewListSet() = 0;
+    // A header text shortened for a compact display ("02 月结30天" → "月结30天").
+    virtual std::string strShortText(const std::string& strText) = 0;
+    // END-LIST-GRID-BLOCK
 };
 
 // ---------------------------------------------------------------------------------------

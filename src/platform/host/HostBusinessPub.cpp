@@ -4,6 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/host/BillTables.h"
+#include "platform/host/FormLayoutStore.h"
 #include "platform/host/LookupTypes.h"
 #include "platform/host/PriceArithmetic.h"
 #include "platform/host/ReceiptNoText.h"
@@ -245,31 +246,12 @@ bool HostBusinessPub::SaveFormLayout(qv::ui::Form* form, int intKind, bool) {
     char layout[96];
     std::snprintf(layout, sizeof layout, "%d,%d,%d,%d,%d", form->Left(), form->Top(), form->Width(),
                   form->Height(), static_cast<int>(form->GetWindowState()));
-    const db::Params p{I(s_.op.lngOperatorID), form->Name(), I(intKind), std::string(layout)};
-    db::Transaction tx(s_.conn);
-    try {
-        if (s_.conn.Execute("UPDATE FormLayout SET strLayout = $4 WHERE lngOperatorID = $1"
-                            " AND strFormName = $2 AND intLayoutKind = $3",
-                            p) == 0) {
-            s_.conn.Execute(
-                "INSERT INTO FormLayout (lngOperatorID, strFormName, intLayoutKind, strLayout)"
-                " VALUES ($1, $2, $3, $4)",
-                p);
-        }
-        tx.Commit();
-        return true;
-    } catch (const db::DbError&) {
-        tx.Rollback();
-        return false;
-    }
+    return WriteFormLayout(s_.conn, s_.op.lngOperatorID, form->Name(), intKind, layout);
 }
 
 bool HostBusinessPub::LoadFormLayout(qv::ui::Form* form, int intKind) {
     if (!form) return false;
-    const std::string layout = s_.conn.QueryText(
-        "SELECT strLayout FROM FormLayout WHERE lngOperatorID = $1 AND strFormName = $2"
-        " AND intLayoutKind = $3",
-        {I(s_.op.lngOperatorID), form->Name(), I(intKind)});
+    const std::string layout = ReadFormLayout(s_.conn, s_.op.lngOperatorID, form->Name(), intKind);
     int l = 0, t = 0, w = 0, h = 0, state = 0;
     if (std::sscanf(layout.c_str(), "%d,%d,%d,%d,%d", &l, &t, &w, &h, &state) != 5) return false;
     // A minimised or maximised window keeps its place until it is restored.
