@@ -210,7 +210,12 @@ void CAskPrice::InstallHooks() {
 
 void CAskPrice::RemoveHooks() {
     if (!frm_) return;
-    if (gridHook_ && ui_) ui_->Grid().RemoveMessageHook(gridHook_);
+    // The grid is looked up on the form: after a reload of the window the controls this
+    // controller was given are gone.
+    if (gridHook_) {
+        if (auto* grid = dynamic_cast<qv::ui::FlexGrid*>(frm_->Find(ctl::kGrid)))
+            grid->RemoveMessageHook(gridHook_);
+    }
     if (windowHook_) frm_->RemoveMessageHook(windowHook_);
     if (keyHook_) frm_->RemoveKeyboardHook(keyHook_);
     gridHook_ = windowHook_ = keyHook_ = 0;
