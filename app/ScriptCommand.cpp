@@ -10,7 +10,7 @@
 #include "BillSession.h"
 #include "Commands.h"
 #include "commands/FrmAskPriceView.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Keys.h"
@@ -66,7 +66,7 @@ class ScriptRunner {
     ~ScriptRunner() { qv::ui::MessageBoxService::Instance().OnShown = nullptr; }
 
     void Run(const std::string& rawLine) {
-        const std::string line = qv::host::Trim(rawLine);
+        const std::string line = qv::text::Trim(rawLine);
         if (line.empty() || line[0] == '#') return;
         const std::vector<std::string> w = Words(line);
         const std::string& action = w[0];

@@ -1,5 +1,6 @@
 // askprice: creates account sets and opens the price-inquiry bill on them.
 #include <iostream>
+#include <stdexcept>
 
 #include "Commands.h"
 
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
+    } catch (const std::logic_error& e) {
+        // A mistake of the program itself (a control or column it names that does not exist):
+        // said plainly instead of ending the process without a word.
+        std::cerr << "askprice: 程序错误: " << e.what() << "\n";
+        return askprice::kExitError;
     }
     return exitCode;
 }

@@ -84,7 +84,7 @@ class clsBaseTools {
     virtual int HostMsgBox(qv::ui::Form* window, const std::string& strText, int intFlags,
                            const std::string& strTitle) = 0;
 
-    // Per-operator settings under an application name (the registry of the original).
+    // Per-operator settings under an application name (the host keeps them where it likes).
     virtual std::string GetSetting(const std::string& strAppName, const std::string& strSection,
                                    const std::string& strKey,
                                    const std::string& strDefault = "") = 0;

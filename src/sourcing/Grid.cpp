@@ -33,8 +33,8 @@ Grid::Grid(shell::HostContext& ctx) : ctx_(ctx) {
 }
 
 Grid::~Grid() {
-    Guarded([&] { SaveList(true); });
-    Guarded([&] { CancelSave(); });
+    shell::Step([&] { SaveList(true); });
+    shell::Step([&] { CancelSave(); });
     SetGrid(nullptr);
     if (form_ && formHook_) form_->RemoveMessageHook(formHook_);
     rdo_.reset();
@@ -95,11 +95,11 @@ void Grid::SetForm(qv::ui::Form* form) {
     formHook_ = form_->AddMessageHook([this](qv::ui::Message& m) {
         if (m.id != MessageId::Paint || !showTotal_) return false;
         m.CallDefault();
-        Guarded([&] { DrawTotalBox(); });
+        shell::Step([&] { DrawTotalBox(); });
         return false;
     });
     if (!showTotal_ || !grid_) return;
-    Guarded([&] {
+    shell::Step([&] {
         auto labels = form_->Array<qv::ui::Label>("hlb");
         for (int i = 0; i <= grid_->Cols(); ++i) {
             if (!labels.Exists(i)) labels.Load(i);
@@ -125,7 +125,7 @@ void Grid::SetColOfs(long v) {
     if (v <= 0) return;
     colOfs_ = v;
     if (grid_ && LayoutLoaded()) {
-        Guarded([&] {
+        shell::Step([&] {
             const long fixed = listSet_->intFrozenCols() + colOfs_;
             if (grid_->Cols() < fixed) grid_->SetCols(static_cast<int>(fixed));
             grid_->SetFixedCols(static_cast<int>(fixed));
@@ -275,12 +275,12 @@ long Grid::PageSize() const {
 void Grid::SetupStyle() {
     if (!grid_) return;
     FlexGrid& g = *grid_;
-    Guarded([&] { g.SetRedraw(false); });
-    Guarded([&] {
+    shell::Step([&] { g.SetRedraw(false); });
+    shell::Step([&] {
         pageSize_ = 0;
         pageSize_ = PageSize();
     });
-    Guarded([&] {
+    shell::Step([&] {
         g.SetBorderStyle(1);
         g.SetBackColorBkg(g.BackColor());
         g.SetGridColor(g.BackColor());
@@ -296,11 +296,11 @@ void Grid::SetupStyle() {
             mouseIcon_ = ctx_.mainForm->mclsDllInterface().loadPictureRes(kDragPicture, 2);
         }
     });
-    Guarded([&] {
+    shell::Step([&] {
         if (g.Rows() == 0) return;
         for (int c = 0; c < g.Cols(); ++c) g.SetCellBackColorAt(0, c, qv::ui::colors::kButtonFace);
     });
-    Guarded([&] {
+    shell::Step([&] {
         if (LayoutLoaded()) {
             const long need = listSet_->intFieldCount() + colOfs_;
             if (g.Cols() < need) g.SetCols(static_cast<int>(need));
@@ -310,7 +310,7 @@ void Grid::SetupStyle() {
         }
         g.SetColWidth(0, 0);
     });
-    Guarded([&] {
+    shell::Step([&] {
         if (HasDataRows()) {
             rowSelected_ = true;
             if (g.SelectionMode() == qv::ui::flex::kSelectionByRow) {
@@ -325,7 +325,7 @@ void Grid::SetupStyle() {
             g.SetRow(0);
         }
     });
-    Guarded([&] {
+    shell::Step([&] {
         if (!LayoutLoaded()) return;
         for (int i = 1; i <= listSet_->intFieldCount(); ++i) {
             const long col = colOfs_ + i - 1;
@@ -337,13 +337,13 @@ void Grid::SetupStyle() {
         }
     });
     if (sortedCol_ >= g.Cols()) sortedCol_ = 0;
-    Guarded([&] { g.SetRedraw(true); });
+    shell::Step([&] { g.SetRedraw(true); });
     RefreshGridData();
 }
 
 void Grid::SelectWholeRow(long row) {
     if (!grid_ || row < 0 || row >= grid_->Rows()) return;
-    Guarded([&] {
+    shell::Step([&] {
         grid_->SetRow(static_cast<int>(row));
         grid_->SetRowSel(static_cast<int>(row));
         grid_->SetColSel(grid_->Cols() - 1);
@@ -380,7 +380,7 @@ bool Grid::GridMessage(qv::ui::Message& m) {
     switch (m.id) {
         case MessageId::Paint:
             m.CallDefault();
-            if (m.surface) Guarded([&] { PaintHeader(*m.surface); });
+            if (m.surface) shell::Step([&] { PaintHeader(*m.surface); });
             if (showTotal_) InvalidateTotalBox();
             return false;
         case MessageId::LButtonDown:

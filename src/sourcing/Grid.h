@@ -188,11 +188,6 @@ class Grid {
     bool ValidCol(long col) const;
     long ColWord(long col) const;
     void SetColWord(long col, long word);
-    // Runs a step on the grid, editors or labels; a failure skips the step only.
-    template <class F>
-    static void Guarded(F&& step) {
-        shell::IgnoreFailure(std::forward<F>(step));
-    }
     // The last row that shows any part (bounded by the rows that fit, not by the row count).
     long LastVisibleRow() const;
     long FixedHeight() const;

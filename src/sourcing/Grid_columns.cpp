@@ -63,7 +63,7 @@ bool Grid::MouseDown(qv::ui::Message& m) {
     if (row < 0 || col < 0) {
         // Outside every cell: the grid does not see it.
         if ((byRow || editing_) && (m.shift & (qv::ui::kShiftMask | qv::ui::kCtrlMask)) == 0) {
-            Guarded([&] {
+            shell::Step([&] {
                 g.SetColSel(g.Col());
                 g.SetRowSel(g.Row());
             });
@@ -79,12 +79,12 @@ bool Grid::MouseDown(qv::ui::Message& m) {
         }
     } else if (row >= g.FixedRows() && byRow) {
         m.CallDefault();
-        Guarded([&] {
+        shell::Step([&] {
             if (col >= g.FixedCols()) g.SetCol(col);
             SelectWholeRow(row);
         });
     }
-    Guarded([&] {
+    shell::Step([&] {
         if (g.Visible() && g.Enabled() && !g.HasFocus()) g.SetFocus();
     });
     return handled;
@@ -117,7 +117,7 @@ bool Grid::MouseUp(qv::ui::Message& m) {
     if (!grid_) return false;
     if (draggedCol_ >= 0) {
         DrawInsertionMark(-1);
-        Guarded([&] { DropColumn(m.xTwips); });
+        shell::Step([&] { DropColumn(m.xTwips); });
         draggedCol_ = -1;
         return true;
     }
@@ -162,7 +162,7 @@ long Grid::DropPosition(long x) const {
 
 // The mark is drawn with an inverting pen: drawing it again where it was erases it.
 void Grid::DrawInsertionMark(long col) {
-    Guarded([&] {
+    shell::Step([&] {
         auto surface = grid_->Surface();
         const int height = grid_->ClientHeight();
         if (markX_ >= 0) surface.InvertLine(markX_, 0, markX_, height, kMarkPen);
@@ -211,7 +211,7 @@ void Grid::MoveLayoutField(long from, long to) {
         layoutChanged_ = true;
     }
     if (!form_ || !showTotal_) return;
-    Guarded([&] {
+    shell::Step([&] {
         auto labels = form_->Array<qv::ui::Label>("hlb");
         for (long c = from; c != to; c += step) {
             const int a = static_cast<int>(c);
@@ -229,10 +229,10 @@ void Grid::MoveLayoutField(long from, long to) {
 void Grid::ListSetToGrid() {
     if (!grid_ || !LayoutLoaded()) return;
     FlexGrid& g = *grid_;
-    Guarded([&] { g.SetRedraw(false); });
+    shell::Step([&] { g.SetRedraw(false); });
     long initialSort = 0;
     int initialOrder = 1;
-    Guarded([&] {
+    shell::Step([&] {
         const int count = listSet_->intFieldCount();
         if (g.Cols() < count + colOfs_) g.SetCols(static_cast<int>(count + colOfs_));
         for (int i = 1; i <= count; ++i) {
@@ -255,7 +255,7 @@ void Grid::ListSetToGrid() {
     InvalidateTotalBox();
     if (initialSort > 0) Sort(initialSort, initialOrder);
     RefreshGridData();
-    Guarded([&] { g.SetRedraw(true); });
+    shell::Step([&] { g.SetRedraw(true); });
 }
 
 void Grid::GridToListSet() {

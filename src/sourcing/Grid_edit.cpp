@@ -1,7 +1,7 @@
 // In-cell editing: the editor of each kind, opening it over a cell with the key that asked
 // for it, its keys (Tab and Enter commit, Up and Down commit and move, Escape cancels), and
 // writing what was typed into the cells.
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -89,7 +89,7 @@ void Grid::SetEditText(qv::ui::Control* editor) {
     const int kind = KindOf(*editor);
     if (kind == ed::kNone) return;
     editors_[static_cast<std::size_t>(kind)] = editor;
-    Guarded([&] { editor->SetVisible(false); });
+    shell::Step([&] { editor->SetVisible(false); });
     editor->SetTag(kSaved);
 }
 
@@ -169,14 +169,14 @@ bool Grid::OpenEditor(int keyCode, int shift, const std::string& text, bool keep
     editRow_ = row;
     editCol_ = col;
     const bool asText = keepText || keyCode == keys::kSpace;
-    Guarded([&] {
+    shell::Step([&] {
         PlaceEditor(*editor, row, col);
         if (asText) {
             const std::string start =
                 keepText ? text
-                         : host::Trim(g.TextMatrix(static_cast<int>(row), static_cast<int>(col)));
+                         : text::Trim(g.TextMatrix(static_cast<int>(row), static_cast<int>(col)));
             if (auto* number = dynamic_cast<qv::ui::NumberEdit*>(box))
-                number->SetValue(host::TextToDbl(start));
+                number->SetValue(text::TextToDbl(start));
             else
                 box->SetText(start);
         } else if (IsDigitKey(keyCode) || IsMinusKey(keyCode) ||
@@ -201,12 +201,12 @@ bool Grid::OpenEditor(int keyCode, int shift, const std::string& text, bool keep
 void Grid::BeginEdit(const std::string& strValue) {
     if (!grid_ || !HasDataRows()) return;
     const std::string text =
-        strValue.empty() ? host::Trim(grid_->TextMatrix(grid_->Row(), grid_->Col())) : strValue;
+        strValue.empty() ? text::Trim(grid_->TextMatrix(grid_->Row(), grid_->Col())) : strValue;
     OpenEditor(keys::kSpace, 0, text, true);
 }
 
 void Grid::HideEditor() {
-    Guarded([&] {
+    shell::Step([&] {
         if (editor_) editor_->SetVisible(false);
         if (editBox_) editBox_->SetVisible(false);
     });
@@ -215,9 +215,9 @@ void Grid::HideEditor() {
 
 void Grid::CancelSave() {
     for (qv::ui::Control* e : editors_) {
-        if (e) Guarded([&] { e->SetVisible(false); });
+        if (e) shell::Step([&] { e->SetVisible(false); });
     }
-    Guarded([&] {
+    shell::Step([&] {
         if (editBox_) editBox_->SetVisible(false);
     });
     editing_ = false;
@@ -239,7 +239,7 @@ void Grid::SaveText() {
     TextEditBase* box = TextOf(editor_);
     const std::string text = box ? box->Text() : std::string();
     FlexGrid& g = *grid_;
-    Guarded([&] {
+    shell::Step([&] {
         long lo = std::min(g.Row(), g.RowSel());
         long hi = std::max(g.Row(), g.RowSel());
         if (editRow_ < lo || editRow_ > hi) lo = hi = editRow_;
@@ -271,7 +271,7 @@ bool Grid::EditKeyCode(int intKeyCode, int) {
         return true;
     };
     const auto backToGrid = [&] {
-        Guarded([&] {
+        shell::Step([&] {
             if (g.Visible() && g.Enabled()) g.SetFocus();
         });
     };
@@ -283,7 +283,7 @@ bool Grid::EditKeyCode(int intKeyCode, int) {
         case keys::kUp:
         case keys::kDown:
             if (!commit()) return true;
-            Guarded([&] {
+            shell::Step([&] {
                 if (intKeyCode == keys::kUp && g.Row() > g.FixedRows()) g.SetRow(g.Row() - 1);
                 if (intKeyCode == keys::kDown && g.Row() < g.Rows() - 1) g.SetRow(g.Row() + 1);
             });
@@ -368,7 +368,7 @@ void Grid::NextEditableCell() {
         }
     }
     if (col < 0 || row < g.FixedRows()) return;
-    Guarded([&] {
+    shell::Step([&] {
         g.SetCurrentCell(row, col);
         g.ShowCell(row, col);
     });

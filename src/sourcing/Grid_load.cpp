@@ -2,8 +2,8 @@
 // visible rows' numbers from the column layout.
 #include <algorithm>
 
-#include "platform/host/NumberFormat.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "sourcing/Grid.h"
 
@@ -27,8 +27,8 @@ void Grid::rdoLoadData(bool blnOnePage) {
     loading_ = true;
     FlexGrid& g = *grid_;
     db::ResultSet& rs = *rdo_;
-    Guarded([&] { g.SetRedraw(false); });
-    Guarded([&] {
+    shell::Step([&] { g.SetRedraw(false); });
+    shell::Step([&] {
         const int cols = static_cast<int>(rs.ColumnCount());
         if (loadedRows_ == 0) {
             if (g.FixedCols() > cols) g.SetFixedCols(cols);
@@ -50,7 +50,7 @@ void Grid::rdoLoadData(bool blnOnePage) {
         }
         loadedRows_ += take;
     });
-    Guarded([&] { g.SetRedraw(true); });
+    shell::Step([&] { g.SetRedraw(true); });
     loading_ = false;
     qv::ui::Fire(OnDataChanged);
 }
@@ -65,7 +65,7 @@ void Grid::RefreshGridData() {
         if (grid_->RowData(row) & kFormattedRow) continue;
         grid_->SetRowData(row, grid_->RowData(row) | kFormattedRow);
         qv::ui::Fire(OnBeforeRefresh, r);
-        Guarded([&] { FormatRow(r); });
+        shell::Step([&] { FormatRow(r); });
         qv::ui::Fire(OnAfterRefresh, r);
     }
 }
@@ -90,11 +90,11 @@ namespace {
 // A number cell of the layout: empty for 0, grouped with the field's decimals otherwise.
 void FormatNumberCell(FlexGrid& g, int row, int col, int decimals) {
     const std::string& text = g.TextMatrix(row, col);
-    const double value = host::TextToDbl(text);
+    const double value = text::TextToDbl(text);
     if (value == 0) {
         g.SetTextMatrix(row, col, "");
     } else if (decimals > 0) {
-        g.SetTextMatrix(row, col, host::FormatNumber(value, host::strDecFormat(decimals)));
+        g.SetTextMatrix(row, col, text::FormatNumber(value, text::strDecFormat(decimals)));
     }
 }
 
@@ -117,7 +117,7 @@ void Grid::FormatCell(long lngRow, long lngCol1, long lngCol2) {
         const int field = static_cast<int>(col - colOfs_ + 1);
         if (!ValidCol(col) || field < 1 || field > listSet_->intFieldCount()) continue;
         if (!sourcing::IsNumberType(listSet_->strFieldType(field))) continue;
-        Guarded([&] {
+        shell::Step([&] {
             FormatNumberCell(*grid_, static_cast<int>(lngRow), static_cast<int>(col),
                              FieldDecimals(field, true));
         });

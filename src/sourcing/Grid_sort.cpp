@@ -21,7 +21,7 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 
 void Grid::ClearSortColArrow() {
     if (!ValidCol(sortedCol_) || grid_->Rows() == 0) return;
-    Guarded([&] {
+    shell::Step([&] {
         const int c = static_cast<int>(sortedCol_);
         const std::string& head = grid_->TextMatrix(0, c);
         for (const char* arrow : {kArrowUp, kArrowDown}) {
@@ -36,7 +36,7 @@ void Grid::ClearSortColArrow() {
 
 void Grid::AddSortColArrow() {
     if (!ValidCol(sortedCol_) || grid_->Rows() == 0) return;
-    Guarded([&] {
+    shell::Step([&] {
         const int c = static_cast<int>(sortedCol_);
         const char* arrow = sortedType_ == 1 ? kArrowUp : kArrowDown;
         const std::string& head = grid_->TextMatrix(0, c);
@@ -50,7 +50,7 @@ void Grid::Sort(long lngCol, int lngSortedType) {
     // Rows still in the result set take part: they could not be put in order later.
     if (rdo_ && !rdo_->Eof()) rdoLoadData(false);
     FlexGrid& g = *grid_;
-    Guarded([&] { g.SetRedraw(false); });
+    shell::Step([&] { g.SetRedraw(false); });
     const int keptCol = g.Col();
     const int keptColSel = g.ColSel();
     ClearSortColArrow();
@@ -58,7 +58,7 @@ void Grid::Sort(long lngCol, int lngSortedType) {
     sortedType_ = lngSortedType == 2 ? 2 : 1;
     const bool number = ColType(lngCol) != 0;
     const bool ascending = sortedType_ == 1;
-    Guarded([&] {
+    shell::Step([&] {
         const int col = static_cast<int>(lngCol);
         g.SetTopRow(g.FixedRows());
         g.SetCurrentCell(g.FixedRows(), col);
@@ -71,7 +71,7 @@ void Grid::Sort(long lngCol, int lngSortedType) {
                                       : qv::ui::flex::kSortStringNoCaseDescending));
         g.SetRowSel(g.FixedRows());
     });
-    Guarded([&] {
+    shell::Step([&] {
         if (g.SelectionMode() == qv::ui::flex::kSelectionByRow) {
             SelectWholeRow(g.FixedRows());
         } else {
@@ -79,7 +79,7 @@ void Grid::Sort(long lngCol, int lngSortedType) {
             g.SetColSel(keptColSel);
         }
     });
-    Guarded([&] { g.SetRedraw(true); });
+    shell::Step([&] { g.SetRedraw(true); });
 }
 
 bool Grid::FindKey(const std::string& strKey) {
@@ -90,7 +90,7 @@ bool Grid::FindKey(const std::string& strKey) {
         [&](long r) -> const std::string& { return g.TextMatrix(static_cast<int>(r), col); },
         g.FixedRows(), g.Rows() - 1, strKey, ColType(sortedCol_) != 0, sortedType_ == 2);
     if (row < 0) return false;
-    Guarded([&] {
+    shell::Step([&] {
         if (row < g.TopRow() || row > LastVisibleRow()) g.SetTopRow(static_cast<int>(row));
         SelectWholeRow(row);
     });

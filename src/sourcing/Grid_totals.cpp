@@ -48,7 +48,7 @@ void Place(Label& label, int left, int top, int width, int height, bool shown) {
 
 void Grid::TotalRowAdjust() {
     if (!grid_ || !form_ || !showTotal_) return;
-    Guarded([&] {
+    shell::Step([&] {
         const FlexGrid& g = *grid_;
         auto labels = form_->Array<Label>("hlb");
         const int cols = g.Cols();
@@ -91,7 +91,7 @@ void Grid::DrawTotalBox() {
     const int py = qv::ui::Screen().twipsPerPixelY;
     const TotalsBand band = BandOf(g);
     const int gridRight = g.Left() + g.Width();
-    Guarded([&] {
+    shell::Step([&] {
         for (int c = 0; c < g.Cols(); ++c) {
             if (g.ColWidth(c) <= 0 || !g.ColIsVisible(c)) continue;
             const int x = ColumnLeft(g, c) + g.ColWidth(c) - px;
@@ -99,7 +99,7 @@ void Grid::DrawTotalBox() {
             tools.DrawLine(hwnd, x, band.top, x, band.top + band.height, kTotalColor);
         }
     });
-    Guarded([&] {
+    shell::Step([&] {
         const shell::HostRect box{
             g.Left() - px, g.Top() - py, gridRight,
             g.Top() + g.Height() + (g.Rows() > 0 ? g.RowHeight(0) : 0) + 2 * py};

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 
 namespace qv::sourcing {
 
@@ -25,7 +25,7 @@ const std::string& SearchText::Type(const std::string& character) {
 }
 
 bool IsNumberText(const std::string& text) {
-    const std::string plain = host::Trim(host::RemoveChar(text, ","));
+    const std::string plain = text::Trim(text::RemoveChar(text, ","));
     if (plain.empty()) return false;
     char* end = nullptr;
     std::strtod(plain.c_str(), &end);
@@ -47,7 +47,7 @@ int ComparePrefix(const std::string& cell, const std::string& key) {
 }
 
 int CompareNumber(const std::string& cell, double key) {
-    const double v = host::TextToDbl(cell);
+    const double v = text::TextToDbl(cell);
     return v < key ? -1 : (v > key ? 1 : 0);
 }
 
@@ -57,7 +57,7 @@ long FindInSortedColumn(const CellText& cell, long first, long last, const std::
                         bool numeric, bool descending) {
     if (first > last || key.empty()) return -1;
     if (numeric && !IsNumberText(key)) return -1;
-    const double value = numeric ? host::TextToDbl(key) : 0.0;
+    const double value = numeric ? text::TextToDbl(key) : 0.0;
     const auto compare = [&](long row) {
         const int c = numeric ? CompareNumber(cell(row), value) : ComparePrefix(cell(row), key);
         return descending ? -c : c;

@@ -1,5 +1,6 @@
 #include "sourcing/QuotationHeader.h"
 
+#include "commands/BillControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -10,20 +11,8 @@ namespace {
 
 using qv::ui::Label;
 
-// Header fields of the bill window by index.
-namespace field {
-constexpr int kReceiptNo = 2;
-constexpr int kDate = 3;
-constexpr int kEmployee = 5;
-constexpr int kDepartment = 6;
-constexpr int kCurrency = 12;
-constexpr int kTerms = 15;
-}  // namespace field
-constexpr int kPartnerBox = 1;
-constexpr int kVoidBox = 1;
-
 std::string FieldText(qv::ui::Form& f, int index) {
-    auto values = f.Array<Label>("lblField");
+    auto values = f.Array<Label>(ctl::kField);
     return values.Exists(index) ? values(index).Caption() : std::string();
 }
 
@@ -32,10 +21,10 @@ std::string FieldText(qv::ui::Form& f, int index) {
 QuotationHeader ReadQuotationHeader(qv::ui::Form& billWindow) {
     qv::ui::Form& f = billWindow;
     QuotationHeader h;
-    h.strPartner = f.Array<Label>("lblHead")(kPartnerBox).Caption();
-    h.strReceiptNo = FieldText(f, field::kReceiptNo);
+    h.strPartner = f.Array<Label>(ctl::kHead)(head::kPartner).Caption();
+    h.strReceiptNo = FieldText(f, field::kBillNo);
     h.strDate = FieldText(f, field::kDate);
-    h.strTerms = FieldText(f, field::kTerms);
+    h.strTerms = FieldText(f, field::kTerm);
     h.strCurrency = FieldText(f, field::kCurrency);
     h.strDepartment = FieldText(f, field::kDepartment);
     h.strEmployee = FieldText(f, field::kEmployee);
@@ -43,11 +32,11 @@ QuotationHeader ReadQuotationHeader(qv::ui::Form& billWindow) {
 }
 
 std::string BillCaption(qv::ui::Form& billWindow) {
-    return billWindow.Get<Label>("lblCaption").Caption();
+    return billWindow.Get<Label>(ctl::kTitle).Caption();
 }
 
 bool BillVoidTicked(qv::ui::Form& billWindow) {
-    return billWindow.Array<qv::ui::CheckBox>("chkPrint")(kVoidBox).Value() != 0;
+    return billWindow.Array<qv::ui::CheckBox>(ctl::kCheck)(check::kVoid).Value() != 0;
 }
 
 }  // namespace qv::sourcing

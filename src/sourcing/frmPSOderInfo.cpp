@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/db/DbError.h"
-#include "platform/host/NumberFormat.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
@@ -14,6 +14,8 @@
 #include "platform/ui/ScreenMetrics.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
+#include "shell/WindowConstants.h"
 #include "sourcing/PurchaseOrderLines.h"
 #include "sourcing/frmPSOderInfoDesign.h"
 
@@ -28,34 +30,10 @@ namespace col = sourcing::orderline;
 
 constexpr const char* kNotExecuted = "该张询价单还没有执行，不能查看其采购订购情况！";
 constexpr const char* kTitle = "提示信息";
-constexpr int kHourglass = 11;
 constexpr int kPartnerShare = 3;  // the partner value takes two thirds of the frame
 
 // Errors while showing the window skip the step they happen in.
-template <class F>
-void Step(F&& f) {
-    shell::IgnoreFailure(std::forward<F>(f));
-}
-
-db::Value Id(long id) {
-    return db::Value{static_cast<std::int64_t>(id)};
-}
-
-// Puts the pointer of a window back however the work ends.
-class PointerBack {
-  public:
-    explicit PointerBack(qv::ui::Form* form) : form_(form) {
-        if (form_) form_->SetMousePointer(kHourglass);
-    }
-    ~PointerBack() {
-        if (form_) form_->SetMousePointer(0);
-    }
-    PointerBack(const PointerBack&) = delete;
-    PointerBack& operator=(const PointerBack&) = delete;
-
-  private:
-    qv::ui::Form* form_;
-};
+using shell::Step;
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -132,7 +110,12 @@ void frmPSOderInfo::Say(const std::string& strText, int intFlags, const std::str
 // ---- filling the window -------------------------------------------------------------------
 
 bool frmPSOderInfo::PSOrder(long lngActivityID1, bool bz, long) {
-    PointerBack pointer(bz ? billWindow_ : nullptr);
+    // The bill window shows the hourglass while the list fills, however filling ends.
+    qv::ui::Form* pointerOwner = bz ? billWindow_ : nullptr;
+    if (pointerOwner) pointerOwner->SetMousePointer(window::kPointerHourglass);
+    shell::OnExit pointerBack([pointerOwner] {
+        if (pointerOwner) pointerOwner->SetMousePointer(window::kPointerDefault);
+    });
     if (!ctx_.clsAccountBase) return false;
     form_.Load();
     form_.SetCaption("询价单执行情况");
@@ -140,7 +123,7 @@ bool frmPSOderInfo::PSOrder(long lngActivityID1, bool bz, long) {
     std::string failure;
     try {
         rs_ = std::make_shared<db::ResultSet>(ctx_.clsAccountBase->AccountConnection().Query(
-            sourcing::kPurchaseOrderLinesSql, {Id(lngActivityID1)}));
+            sourcing::kPurchaseOrderLinesSql, {db::Id(lngActivityID1)}));
     } catch (const db::DbError& e) {
         failure = e.what();
         rs_.reset();
@@ -215,7 +198,7 @@ void frmPSOderInfo::FormatRows() {
         const auto number = [&](int c) { return db::ToDouble(rs.ValueAt(i, c), 0.0); };
         const auto write = [&](int c, const std::string& pattern) {
             const double v = number(c);
-            list.SetTextMatrix(row, c, v == 0 ? std::string() : host::FormatNumber(v, pattern));
+            list.SetTextMatrix(row, c, v == 0 ? std::string() : text::FormatNumber(v, pattern));
         };
         if (ctx_.clsBusinessPub) {
             const std::string& factorText = list.TextMatrix(row, col::kFactor);
@@ -224,7 +207,7 @@ void frmPSOderInfo::FormatRows() {
             list.SetTextMatrix(row, col::kQuantity,
                                ctx_.clsBusinessPub->ConvertQuantity(
                                    list.TextMatrix(row, col::kQuantity), factor, digits, false) +
-                                   host::Trim(list.TextMatrix(row, col::kUnitName)));
+                                   text::Trim(list.TextMatrix(row, col::kUnitName)));
         }
         const std::string currencyFormat =
             tools.strDecFormat(static_cast<int>(db::ToInt64(rs.ValueAt(i, col::kCurrencyDec), 0)));
@@ -251,7 +234,7 @@ void frmPSOderInfo::ShowTotals(long lngActivityID1) {
     const long amountCol = ColumnHeaded("不含税金额");
     const long taxCol = ColumnHeaded("税额");
     const std::int64_t currencies = ctx_.clsAccountBase->AccountConnection().QueryLong(
-        sourcing::kPurchaseOrderCurrenciesSql, {Id(lngActivityID1)});
+        sourcing::kPurchaseOrderCurrenciesSql, {db::Id(lngActivityID1)});
     double amount = 0;
     double tax = 0;
     int decimals = 0;
@@ -266,7 +249,7 @@ void frmPSOderInfo::ShowTotals(long lngActivityID1) {
         if (c < 0 || !labels.Exists(static_cast<int>(c))) continue;
         Label& total = labels(static_cast<int>(c));
         total.SetAlignment(qv::ui::alignment::kRight);
-        total.SetCaption(currencies > 1 ? std::string() : host::FormatNumber(sum, pattern));
+        total.SetCaption(currencies > 1 ? std::string() : text::FormatNumber(sum, pattern));
     }
 }
 
@@ -277,7 +260,7 @@ void frmPSOderInfo::OpenPurchaseOrder() {
     const FlexGrid& list = form_.Get<FlexGrid>("grdList");
     if (list.Rows() <= list.FixedRows() || list.ColSel() == 0 || list.Row() < list.FixedRows())
         return;
-    const long id = host::TextToLng(list.TextMatrix(list.Row(), col::kOrderId));
+    const long id = text::TextToLng(list.TextMatrix(list.Row(), col::kOrderId));
     form_.Unload();
     if (ctx_.mainForm) ctx_.mainForm->showbill1(id, 1);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,13 +138,14 @@ TEST_F(ExecutionStatus, QuotationWhoseOrdersAreAllVoidIsNotExecuted) {
     }
 }
 
+// A table the account set does not have is the world's failure (a statement naming a column
+// the schema lacks would be the program's own mistake, raised as a usage error).
 TEST_F(ExecutionStatus, AFailedQueryIsReportedAsSuch) {
-    account.Conn().Execute(
-        "ALTER TABLE PurchaseOrderDetail RENAME COLUMN dblCurrTaxAmount TO dblTaxGone");
+    account.Conn().Execute("ALTER TABLE PurchaseOrderDetail RENAME TO PurchaseOrderDetailGone");
     Open(2);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, "错误信息");
-    EXPECT_NE(Boxes()[0].text.find("dblCurrTaxAmount"), std::string::npos) << Boxes()[0].text;
+    EXPECT_NE(Boxes()[0].text.find("PurchaseOrderDetail"), std::string::npos) << Boxes()[0].text;
     EXPECT_FALSE(Status().Loaded());
 }
 
@@ -157,15 +159,31 @@ struct FigureCase {
     const char* amountTotal;
 };
 
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const FigureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const FigureCase kFigures[] = {
-    {"ZeroDiscountShowsEmpty",
-     "UPDATE PurchaseOrderDetail SET dblDiscountRate = 0 WHERE lngPurchaseOrderDetailID = 1", 1, 7,
-     "", "2,767.25"},
-    {"LineWithoutAUnitConvertsWithFactorOne",
-     "UPDATE PurchaseOrderDetail SET lngUnitID = 999 WHERE lngPurchaseOrderDetailID = 1", 1, 5,
-     "240", "2,767.25"},
-    {"OrdersInTwoCurrenciesHaveNoCommonTotal",
-     "UPDATE PurchaseOrder SET lngCurrencyID = 2 WHERE lngPurchaseOrderID = 3", 3, 8, "530.97", ""},
+    {.name = "ZeroDiscountShowsEmpty",
+     .setup =
+         "UPDATE PurchaseOrderDetail SET dblDiscountRate = 0 WHERE lngPurchaseOrderDetailID = 1",
+     .row = 1,
+     .col = 7,
+     .expected = "",
+     .amountTotal = "2,767.25"},
+    {.name = "LineWithoutAUnitConvertsWithFactorOne",
+     .setup = "UPDATE PurchaseOrderDetail SET lngUnitID = 999 WHERE lngPurchaseOrderDetailID = 1",
+     .row = 1,
+     .col = 5,
+     .expected = "240",
+     .amountTotal = "2,767.25"},
+    {.name = "OrdersInTwoCurrenciesHaveNoCommonTotal",
+     .setup = "UPDATE PurchaseOrder SET lngCurrencyID = 2 WHERE lngPurchaseOrderID = 3",
+     .row = 3,
+     .col = 8,
+     .expected = "530.97",
+     .amountTotal = ""},
 };
 
 class ExecutionStatusFigures : public ExecutionStatus,
@@ -188,6 +206,11 @@ struct OpenCase {
     const char* name;
     void (*act)(qv::ui::Form& status, FlexGrid& list);
 };
+
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const OpenCase kOpenings[] = {
     {"Enter", [](qv::ui::Form& status, FlexGrid&) { qv::ui::PressKey(status, keys::kReturn); }},

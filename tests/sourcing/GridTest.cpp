@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/db/Connection.h"
@@ -197,6 +198,11 @@ struct EditCase {
     const char* cell;  // what the edited cell reads afterwards
     int saves;         // AfterSave events
 };
+
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ListGridEditing : public ListGrid, public ::testing::WithParamInterface<EditCase> {};
 

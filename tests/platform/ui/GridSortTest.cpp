@@ -1,6 +1,7 @@
 // The grid's own sort of the selected rows by the selected columns, for each kind of sort.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,18 +16,39 @@ struct SortCase {
     std::vector<std::string> expected;  // column 1 after sorting rows 1 .. 6
 };
 
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Column 2 numbers the rows, so that equal keys show they kept their order.
 const std::vector<std::string> kCells = {"b", "10", "B", "9", "1,000", "a"};
 
 const SortCase kSorts[] = {
-    {"GenericAscending", flex::kSortGenericAscending, {"9", "10", "1,000", "a", "b", "B"}},
-    {"GenericDescending", flex::kSortGenericDescending, {"b", "B", "a", "1,000", "10", "9"}},
-    {"NumericAscending", flex::kSortNumericAscending, {"b", "B", "a", "9", "10", "1,000"}},
-    {"NumericDescending", flex::kSortNumericDescending, {"1,000", "10", "9", "b", "B", "a"}},
-    {"NoCaseAscending", flex::kSortStringNoCaseAscending, {"1,000", "10", "9", "a", "b", "B"}},
-    {"NoCaseDescending", flex::kSortStringNoCaseDescending, {"b", "B", "a", "9", "10", "1,000"}},
-    {"CaseAscending", flex::kSortStringAscending, {"1,000", "10", "9", "B", "a", "b"}},
-    {"CaseDescending", flex::kSortStringDescending, {"b", "a", "B", "9", "10", "1,000"}},
+    {.name = "GenericAscending",
+     .how = flex::kSortGenericAscending,
+     .expected = {"9", "10", "1,000", "a", "b", "B"}},
+    {.name = "GenericDescending",
+     .how = flex::kSortGenericDescending,
+     .expected = {"b", "B", "a", "1,000", "10", "9"}},
+    {.name = "NumericAscending",
+     .how = flex::kSortNumericAscending,
+     .expected = {"b", "B", "a", "9", "10", "1,000"}},
+    {.name = "NumericDescending",
+     .how = flex::kSortNumericDescending,
+     .expected = {"1,000", "10", "9", "b", "B", "a"}},
+    {.name = "NoCaseAscending",
+     .how = flex::kSortStringNoCaseAscending,
+     .expected = {"1,000", "10", "9", "a", "b", "B"}},
+    {.name = "NoCaseDescending",
+     .how = flex::kSortStringNoCaseDescending,
+     .expected = {"b", "B", "a", "9", "10", "1,000"}},
+    {.name = "CaseAscending",
+     .how = flex::kSortStringAscending,
+     .expected = {"1,000", "10", "9", "B", "a", "b"}},
+    {.name = "CaseDescending",
+     .how = flex::kSortStringDescending,
+     .expected = {"b", "a", "B", "9", "10", "1,000"}},
 };
 
 class GridSort : public testing::TestWithParam<SortCase> {};
