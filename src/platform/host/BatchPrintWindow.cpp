@@ -5,10 +5,12 @@
 #include "platform/db/DbError.h"
 #include "platform/host/PrintError.h"
 #include "platform/host/PrintPermission.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "store/StoredBillText.h"
 
 namespace qv::host {
+
+using text::Trim;
 
 namespace {
 

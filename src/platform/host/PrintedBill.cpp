@@ -5,14 +5,22 @@
 #include <map>
 #include <unordered_map>
 
-#include "platform/host/NumberFormat.h"
 #include "platform/host/PrintError.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "store/QuotationTables.h"
 #include "store/StoredBillQueries.h"
 #include "store/StoredBillText.h"
 
 namespace qv::host {
+
+using text::FormatNumber;
+using text::PlainNumber;
+using text::RemoveChar;
+using text::RoundHalfAway;
+using text::strDecFormat;
+using text::TextToDbl;
+using text::Trim;
 
 namespace {
 
