@@ -104,8 +104,8 @@ TEST(ItemDefaults, RebuildingTheItemRecordsAsksOncePerDistinctItem) {
 TEST(ItemDefaults, TaxAndPriceWithoutTaxOfALine) {
     RulesSession t;
     FlexGrid& g = t.grid();
-    const auto line = [&](long item, long tax, const char* priceTax) {
-        t.SetLine(1, item, 1, tax);
+    const auto line = [&](long item, long tax, const char* priceTax, long unit = 1) {
+        t.SetLine(1, item, unit, tax);
         t.SetPrices(1, priceTax, "1");
         t.c().WriteClientOtherInfo(item, 1, 0, 1);
         return std::vector<std::string>{g.TextMatrix(1, gridcol::kTax),
@@ -116,6 +116,8 @@ TEST(ItemDefaults, TaxAndPriceWithoutTaxOfALine) {
     // The row's own tax (17 %) wins over the pen's default (13 %).
     EXPECT_EQ(line(demo::kPen, demo::kTax17, "117"), (Cells{"增值税17%", "5", "100.0000"}));
     EXPECT_EQ(line(demo::kPen, 0, "117"), (Cells{"增值税13%", "2", "103.5398"}));
+    // A box of 12 at 113 is 100 a box: the price with tax is already per the line's unit.
+    EXPECT_EQ(line(demo::kPen, 0, "113", 2), (Cells{"增值税13%", "2", "100.0000"}));
     // Rice computes its tax the other way: 9 % off the price with tax.
     EXPECT_EQ(line(demo::kRice, 0, "109"), (Cells{"增值税9%", "3", "99.1900"}));
     EXPECT_EQ(line(demo::kPen, 0, ""), (Cells{"增值税13%", "2", ""}));
