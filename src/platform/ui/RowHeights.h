@@ -1,14 +1,16 @@
 #pragma once
 // The heights of a grid's rows and their running sums, so that the position of any row and
-// the row at any offset cost O(log n) however long the grid is.
+// the row at any offset cost O(log n) at most, however long the grid is.
 //
-// Rows of the base height (the grid's default) are counted arithmetically. Only rows of another
-// height (hidden, taller) are kept, as their differences from the base, in a Fenwick tree that
-// exists only while there are such rows: a grid whose rows all have the base height inserts,
-// removes and sorts rows without any tree work. With such rows, a change of one height costs
-// O(log n), rows added at the end O(log n) each, and an insertion, removal or reordering in the
-// middle a rebuild of the tree in O(n) at the next question, however many changes came first.
-#include <cstdint>
+// Rows of the base height (the grid's default) are counted arithmetically. Rows of another
+// height (hidden, taller) are kept as their differences from the base in a Fenwick tree over
+// the rows up to the last such row only; past it every row has the base height again. So a
+// grid whose rows all have the base height needs no tree at all, one with a taller caption row
+// needs a tree of one node, and rows added, removed or reordered below the last odd row never
+// touch the tree. A change of one height costs O(log n); a change that moves odd rows (an
+// insertion, removal or sort above the last of them) costs one rebuild of the tree, in O(n),
+// at the next question, however many changes came first.
+#include <cstddef>
 #include <vector>
 
 namespace qv::ui {
@@ -41,19 +43,24 @@ class RowHeights {
   private:
     int Search(long y, bool inclusive) const;
     void Tally(int height, int sign);  // counts one row in or out of odd_ and extra_
-    void AppendNode() const;           // tree node of the last row, the others being current
+    // Makes the odd region reach row end - 1, extending a current tree over the new rows.
+    void ReachOddEnd(std::size_t end);
+    void AppendNode() const;  // the next node of the tree, those before it being current
     void Rebuild() const;
-    // After every change: the tree is kept only while some row is odd.
+    // After every change: no odd row left, no region and no tree.
     void Settle() {
-        if (odd_ == 0) fresh_ = false;
+        if (odd_ != 0) return;
+        oddEnd_ = 0;
+        fresh_ = false;
     }
 
     int base_;
     std::vector<int> heights_;
-    long extra_ = 0;  // sum of (height - base) over every row
-    int odd_ = 0;     // rows whose height is not the base
-    // Fenwick tree of (height - base), 1-based: node k sums the rows k - lowbit(k) .. k - 1.
-    // Current only while fresh_, which implies odd_ > 0; built again when asked otherwise.
+    long extra_ = 0;          // sum of (height - base) over every row
+    int odd_ = 0;             // rows whose height is not the base
+    std::size_t oddEnd_ = 0;  // no row at or after this one is odd
+    // Fenwick tree of (height - base) over rows 0 .. oddEnd_ - 1, 1-based: node k sums the
+    // rows k - lowbit(k) .. k - 1. Current only while fresh_; built again when asked otherwise.
     mutable std::vector<long> tree_;
     mutable bool fresh_ = false;
 };
