@@ -47,13 +47,14 @@ class PairedTiming {
         state.SetIterationTime(s);
     }
 
-    // Counters: the mean times of both in milliseconds (names given) and the median ratio.
+    // Counters: the mean times of both (names given, in seconds times scale) and the median
+    // ratio subject/base.
     void Report(benchmark::State& state, const std::string& baseName = "raw_ms",
-                const std::string& subjectName = "layer_ms") {
+                const std::string& subjectName = "layer_ms", double scale = 1e3) {
         if (ratios_.empty()) return;
         const double n = static_cast<double>(ratios_.size());
-        state.counters[baseName] = 1000 * base_ / n;
-        state.counters[subjectName] = 1000 * subject_ / n;
+        state.counters[baseName] = scale * base_ / n;
+        state.counters[subjectName] = scale * subject_ / n;
         std::vector<double> sorted = ratios_;
         std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
         state.counters["ratio"] = sorted[sorted.size() / 2];
