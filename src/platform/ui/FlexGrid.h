@@ -19,6 +19,11 @@
 // point where the last row (column) is wholly shown, so the grid never shows empty space
 // after its last row or column.
 //
+// Row geometry does not grow with the rows: RowPos, RowIsVisible, RowAt, ShowCell, the limit of
+// TopRow and the rows the arrow, Home and End keys reach come from running sums of the row
+// heights (RowHeights.h), arithmetic while the rows have the default height and O(log n) at
+// most; Rows, AddItem and RemoveItem keep the sums without a walk over the rows.
+//
 // Events: moving the current cell, by code (Row, Col) or by the user (mouse, keys), raises
 // LeaveCell, EnterCell, RowColChange and, when the selection changed, SelChange. A change of
 // TopRow or LeftCol (by code, by the user or to show the current cell) raises Scroll.
