@@ -1,6 +1,6 @@
 // The database layer beside the bare engine on the same file: inserting and reading
 // 10,000 quotation lines. The bare side prepares each statement once, as the layer's cache
-// does; every iteration runs both (see PairedTiming.h) and reports layer/raw as "ratio".
+// does; every iteration runs both (see PairTimer.h) and reports layer/raw as "ratio".
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench/PairedTiming.h"
+#include "bench/PairTimer.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteConnection.h"
 #include "schema/AccountSet.h"
@@ -157,23 +157,22 @@ double ReadForward(Fixture& f, std::int64_t billId) {
 void BM_InsertDetailLines(benchmark::State& state) {
     Fixture f;
     const int n = static_cast<int>(state.range(0));
-    qv::bench::PairedTiming timing;
+    qv::bench::PairTimer timer;
     for (auto _ : state)
-        timing.Run(
-            state,
-            [&] {
-                f.conn->Begin();
-                InsertRaw(f, n);
-                f.conn->Rollback();
-            },
+        timer.Time(
             [&] {
                 f.conn->Begin();
                 InsertLayer(f, n);
                 f.conn->Rollback();
+            },
+            [&] {
+                f.conn->Begin();
+                InsertRaw(f, n);
+                f.conn->Rollback();
             });
-    timing.Report(state);
+    timer.Report(state, "layer_ms", "raw_ms", 1e3);
 }
-BENCHMARK(BM_InsertDetailLines)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertDetailLines)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Reading the lines of one bill: every column by name through a result set, and by position
 // through a forward read, each beside the bare engine.
@@ -185,22 +184,21 @@ void ReadBeside(benchmark::State& state) {
     InsertLayer(f, n);
     f.conn->Commit();
     if (ReadRaw(f, f.billId) != Read(f, f.billId)) state.SkipWithError("the reads differ");
-    qv::bench::PairedTiming timing;
+    qv::bench::PairTimer timer;
     for (auto _ : state)
-        timing.Run(
-            state, [&] { benchmark::DoNotOptimize(ReadRaw(f, f.billId)); },
-            [&] { benchmark::DoNotOptimize(Read(f, f.billId)); });
-    timing.Report(state);
+        timer.Time([&] { benchmark::DoNotOptimize(Read(f, f.billId)); },
+                   [&] { benchmark::DoNotOptimize(ReadRaw(f, f.billId)); });
+    timer.Report(state, "layer_ms", "raw_ms", 1e3);
 }
 
 void BM_ReadDetailLines(benchmark::State& state) {
     ReadBeside<ReadLayer>(state);
 }
-BENCHMARK(BM_ReadDetailLines)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDetailLines)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDetailLinesForward(benchmark::State& state) {
     ReadBeside<ReadForward>(state);
 }
-BENCHMARK(BM_ReadDetailLinesForward)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDetailLinesForward)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

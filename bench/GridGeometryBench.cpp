@@ -1,5 +1,5 @@
 // The grid's row geometry on 10 and on 10,000 rows: each iteration runs the same step on both
-// grids (see PairedTiming.h) and reports large/small as "ratio", which stays near 1 when the
+// grids (see PairTimer.h) and reports large/small as "ratio", which stays near 1 when the
 // step costs the same however many rows there are. Steps: the position of the last row,
 // whether the last row and the current one are shown, PageDown, Ctrl+End (each with the way
 // back, so that every iteration starts alike) and showing the last cell from the top.
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "bench/PairedTiming.h"
+#include "bench/PairTimer.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 
@@ -50,14 +50,12 @@ struct Grids {
 template <class Step>
 void Compare(benchmark::State& state, Step step) {
     Grids grids(state);
-    qv::bench::PairedTiming timing;
+    qv::bench::PairTimer timer;
     const auto run = [&](FlexGrid& g) {
         for (int k = 0; k < kRepeat; ++k) step(g);
     };
-    for (auto _ : state)
-        timing.Run(
-            state, [&] { run(*grids.small); }, [&] { run(*grids.large); });
-    timing.Report(state, "lines10_ns", "lines10000_ns", 1e9 / kRepeat);
+    for (auto _ : state) timer.Time([&] { run(*grids.large); }, [&] { run(*grids.small); });
+    timer.Report(state, "lines10000_ns", "lines10_ns", 1e9 / kRepeat);
 }
 
 void BM_GridRowPosOfLastRow(benchmark::State& state) {
@@ -92,10 +90,10 @@ void BM_GridShowLastCell(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_GridRowPosOfLastRow)->DenseRange(0, 2)->UseManualTime();
-BENCHMARK(BM_GridRowIsVisible)->DenseRange(0, 2)->UseManualTime();
-BENCHMARK(BM_GridPageDown)->DenseRange(0, 2)->UseManualTime();
-BENCHMARK(BM_GridCtrlEnd)->DenseRange(0, 2)->UseManualTime();
-BENCHMARK(BM_GridShowLastCell)->DenseRange(0, 2)->UseManualTime();
+BENCHMARK(BM_GridRowPosOfLastRow)->DenseRange(0, 2);
+BENCHMARK(BM_GridRowIsVisible)->DenseRange(0, 2);
+BENCHMARK(BM_GridPageDown)->DenseRange(0, 2);
+BENCHMARK(BM_GridCtrlEnd)->DenseRange(0, 2);
+BENCHMARK(BM_GridShowLastCell)->DenseRange(0, 2);
 
 }  // namespace
