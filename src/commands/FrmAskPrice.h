@@ -3,14 +3,19 @@
 // controller and the window-level state of the bill; its events go to the controller.
 // Members are defined where their subsystem lives (shell/FrmAskPrice_life.cpp for load,
 // activation, notifications and closing).
+#include <array>
+#include <exception>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/ui/Form.h"
 #include "shell/HostContext.h"
 #include "shell/MainControl.h"
+#include "store/RowValues.h"
 
 namespace qv {
 
@@ -149,6 +154,77 @@ class FrmAskPrice {
 
   public:
     // END-STORED-BILL-BLOCK
+
+    // SAVE-BLOCK: writing the bill (store/FrmAskPrice_save.cpp, store/FrmAskPrice_write.cpp).
+    // A new bill inserted; true on success (lngNowID then names it).
+    bool InsertBill();
+    // Stored bill lngID updated in place; true on success.
+    bool UpdateBill(long lngID);
+    // The header's columns and one grid row's line columns as the window holds them. A stored
+    // line keeps each stored number whose text the operator left as it was shown.
+    void WriteHeaderColumns(store::RowValues& row);
+    void WriteLineColumns(store::RowValues& row, long r);
+    // What the loader showed for a stored line: its stored row number, the grid texts of the
+    // columns a save writes, and the stored numbers behind the rounded texts of
+    // kShownNumberColumns. A save rewrites a line only when a text or its row changed.
+    static constexpr std::array<int, 7> kShownNumberColumns{
+        gridcol::kQuantityLow, gridcol::kQuantityHigh, gridcol::kPriceTax, gridcol::kPrice,
+        gridcol::kDiscount,    gridcol::kNumber1,      gridcol::kNumber2};
+    struct ShownLine {
+        long lngRowID = 0;
+        std::vector<std::string> texts;   // grid columns kItem to kPlanLine
+        std::array<double, 7> numbers{};  // stored values of kShownNumberColumns
+    };
+    // Remembers grid row lngRow as stored line lngLineID (call once its cells are written).
+    void RememberShownLine(long lngLineID, long lngRow, long lngRowID,
+                           const std::array<double, 7>& numbers);
+    void ForgetShownLines() { shownLines_.clear(); }
+    // Button 2: the open editor committed, the bill saved and, once saved, the window closed.
+    void SaveAndClose();
+    // Button 3: the bill marked unchanged and the window closed.
+    void CloseWithoutSaving();
+
+  private:
+    enum class Written { Done, Refused, Failed };
+    // The checks before the write; false after the reason was set (or a check spoke itself).
+    bool SaveChecks(std::string& strReason, int& intRegion, int& intIndex);
+    void RemoveEmptyLines();
+    // Period check and DataValid, as both writes start.
+    bool WriteAllowed();
+    // The write in one transaction, retried once with a new number under automatic
+    // numbering when the database refuses the number.
+    bool WriteBill(long lngID);
+    Written WriteOnce(long lngID);
+    // The lines of a new bill, or the changed, new and removed lines of a stored one.
+    void InsertLines(long lngBillID);
+    void UpdateLines(long lngBillID);
+    // The stored lines pass the checks; else the reason is shown and the cursor placed.
+    bool StoredLinesValid(long lngBillID);
+    // The proposal freed when the bill took another number or date, then the written number
+    // recorded as used. Only a number no stored bill carries is freed.
+    bool KeepNumberBook(const std::string& strWrittenPrefix, long lngWrittenNo, long lngOwnID);
+    bool ReleaseIfFree(const std::string& strNumber, const std::string& strDate, long lngOwnID);
+    // What a failed write tells the operator; nothing of it stays in the tables.
+    void ReportWriteFailure(const std::exception& e, bool blnNewBill);
+    void PlaceCursorAfterRefusal(int intRegion, int intIndex);
+    void ShowSaveMessage(const std::string& strText, const std::string& strTitle);
+
+    std::unordered_map<long, ShownLine> shownLines_;
+    // Filled while a write runs; becomes shownLines_ when it commits.
+    std::unordered_map<long, ShownLine> writtenLines_;
+    // Numbers this window proposed and then replaced (GetNextNO): freed by the next save.
+    std::vector<std::pair<std::string, std::string>> replacedProposals_;
+    bool clearFlowOnSave_ = false;  // the save clears the approval flow (status 1 or 3)
+    // Unit factor and digits read once per unit during a write.
+    struct WriteUnit {
+        double dblFactor = 1;
+        int bytDigit = 0;
+    };
+    std::unordered_map<long, WriteUnit> writeUnits_;
+    WriteUnit UnitOf(long lngUnitID);
+
+  public:
+    // END-SAVE-BLOCK
 
     // ---- window events ------------------------------------------------------------------
     void Form_Load();

@@ -336,6 +336,62 @@ class CAskPrice {
   public:
     // END-RULES-BLOCK
 
+    // SAVE-BLOCK: bill numbers, validation before saving and the stock-line check offered to
+    // the host.
+    // ---- bill numbers
+    // ---------------------------------------------------------------------------- Puts the number
+    // after the highest stored one of the bill's year, period, prefix and organization into field 2
+    // (and the window's proposal); true when it did. Nothing changes when no bill of that scope
+    // exists, the highest is 9999, the candidate is the number shown already, or the store cannot
+    // be read.
+    bool GetNextNO();
+    // Told of a number GetNextNO put into field 2 (the window keeps it as its proposal).
+    std::function<void(const std::string&)> OnNumberProposed;
+    // A stored bill shows its number as stored now (another workstation may have changed it).
+    void ReGetBillNO();
+    // A stock-in line may still be changed: its bill is not void, its date is open for the
+    // quotation's module and it is not posted; false after the reason was shown.
+    bool blnStockBillCanChange(long lngDetailID);
+
+    // ---- validation before saving (rules/CAskPrice_validation.cpp) -----------------------------
+    // The window's header, the operator's rights and every line, in a fixed order; false after
+    // the first failure was shown and the cursor placed on its field or cell.
+    bool DataValid();
+    // The stored lines of bill lngid (read inside the save's open transaction): false with the
+    // first failure's text, grid row and column. The three flags are left as given.
+    bool blnDataValid(long lngid, std::string& strTemp, long& lngRowID, long& lngColID,
+                      bool& blnIsHead, bool& blnBomDate, bool& blnBomAllNo);
+    // Puts the cursor on a grid cell and places its editor.
+    void PlaceCursorOnCell(long lngRow, long lngCol);
+
+  private:
+    // The steps of DataValid.
+    bool HeaderValid();
+    bool MasterRecordsValid();
+    bool LinesValid();
+    bool LineValid(long lngRow);
+    // A plain system message box over the window (shown even while it is hidden), then the
+    // cursor on field intField (none for -1).
+    void InputError(const std::string& strText, int intField);
+    struct ValidationCache;
+    ValidationCache* validation_ = nullptr;  // while the lines are checked
+
+  public:
+    // END-SAVE-BLOCK
+
+    // NUMBER-CHECKS-STUB: editing operations the save calls; their bodies live in
+    // store/CAskPrice_numberChecksStub.cpp until the editing work provides them.
+    bool DataValid_LostFocus();
+    int CheckNumberOrder(qv::ui::Form* frm, const std::string& strDate, long lngReceiptTypeID,
+                         const std::string& strPrefix, long lngNumber, long lngBillID,
+                         bool blnShowMsg, long lngOrganizationID);
+    void Field_Click(int index, bool blnDropDown);
+    void Head_Click(int index, bool blnDropDown);
+    void grdCol_EnterCell();
+    void SaveInputCtr();
+    int ShowMsgOther(long hwnd, const std::string& lpText, int wType, const std::string& lpCaption);
+    // END-NUMBER-CHECKS-STUB
+
     // ---- geometry and drawing (layout of the window) ------------------------------------------
     // Lays the whole window out from its inner size, the catalogue and the template.
     void ArrangeBill();

@@ -126,6 +126,15 @@ void FrmAskPrice::WireEvents() {
     BillControls& ui = Ui();
     ui.Button(button::kNext).OnClick = [this] { ShowNextBill(); };
     ui.Button(button::kPrevious).OnClick = [this] { ShowPreviousBill(); };
+    ui.Button(button::kSave).OnClick = [this] { SaveAndClose(); };
+    ui.Button(button::kClose).OnClick = [this] { CloseWithoutSaving(); };
+    // A number the controller took after a conflict is the window's proposal from now on; a
+    // proposal of this window that it replaced is given back by the next save.
+    c->OnNumberProposed = [this](const std::string& number) {
+        if (blnNumberProposed && number != strNewReceiptNO)
+            replacedProposals_.emplace_back(strNewReceiptNO, NewReceiptDate);
+        strNewReceiptNO = number;
+    };
     ui.Head(head::kTemplate).OnChange = [c] { c->TemplateCaptionChanged(); };
     ui.Head(head::kPartner).OnChange = [c] { c->PartnerCaptionChanged(); };
     ui.TemplateList().OnClick = [c] { c->TemplateListClick(); };
@@ -186,8 +195,7 @@ void FrmAskPrice::Form_Activate() {
     // A window lost off the screen comes back.
     const int screenWidth = qv::ui::Screen().screenWidth;
     if (form_.Left() + form_.Width() < 0 || form_.Left() > screenWidth) form_.SetLeft(300);
-    // No remark is kept from an earlier bill; the cursor comes back to its place.
-    mstrConfirmInfo = " ";
+    // The cursor comes back to its place (the remark stays the one read for the bill).
     RestoreFocus();
 }
 
@@ -208,9 +216,12 @@ void FrmAskPrice::ResponseMessage() {
         const std::string key = std::to_string(code);
         switch (code) {
             case notice::kAcknowledge:
-            case notice::kNumberChanged:
-                // Numbers are read afresh whenever they are next used.
                 messages.Remove(key);
+                break;
+            case notice::kNumberChanged:
+                // Another workstation renumbered bills: the stored bill shows its number now.
+                messages.Remove(key);
+                shell::IgnoreFailure([&] { controller_->ReGetBillNO(); });
                 break;
             case notice::kItemsChanged:
                 // Items were added or changed: the item column offers the new list.
@@ -249,7 +260,8 @@ void FrmAskPrice::Form_QueryUnload(int& cancel, int) {
         return;
     }
     // A changed bill asks to be saved first.
-    bool mayClose = true;
+    // A prompt that fails keeps the window, and the operator's input, open.
+    bool mayClose = false;
     shell::IgnoreFailure([&] { mayClose = AskSaveOnClose(); });
     if (!mayClose) {
         cancel = 1;

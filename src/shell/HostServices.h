@@ -289,6 +289,10 @@ class clsBusinessPub {
                                   long lngEmployeeID, const std::array<long, 6>& lngCustomIDs,
                                   std::string& strMessage, long lngRow, long lngReserved1 = 0,
                                   long lngReserved2 = 0, long lngReserved3 = 0) = 0;
+    // The lines of one bill are checked next, for these items: the host may read what the
+    // checks need once for the whole bill, until EndBillLineChecks.
+    virtual void BeginBillLineChecks(const std::vector<long>& /*lngItemIDs*/) {}
+    virtual void EndBillLineChecks() {}
 
     // ---- the host's source-selection window ----
     // intKind in: 120/151 or 0, out: the kind chosen; lngIDs in: lines on the bill, out:
@@ -315,6 +319,10 @@ class clsRight {
     // The operator may use a master record of a kind (2 department, 3 or 55 employee,
     // 4 statistics, 8 item, 17 project, 20 and 12 to 16 the custom items).
     virtual bool blnHasDataRight(long lngKind, long lngID) = 0;
+    // Many data rights are asked next (a bill's lines): the host may read the operator's data
+    // rights once, until EndDataRightChecks.
+    virtual void BeginDataRightChecks() {}
+    virtual void EndDataRightChecks() {}
     // The right number that allows entering bills of a receipt type.
     virtual long lngReceiptRight(long lngReceiptTypeID, long lngReserved1 = -1,
                                  long lngReserved2 = 0) = 0;

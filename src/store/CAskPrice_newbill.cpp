@@ -141,8 +141,11 @@ void CAskPrice::ProposeBillNumber(const std::string& strCurrentReceiptNo) {
                          "", 0, kMaxReceiptNumber);
     if (text::TextToDbl(pub.strReceiptNumber(proposal)) < kMaxReceiptNumber + 1)
         ui.Field(field::kBillNo).SetCaption(proposal);
-    else
+    else {
+        // A new bill never keeps the number of the bill shown before it.
+        ui.Field(field::kBillNo).SetCaption("");
         ShowMsg("单据号不能超过9999！", msgflag::kOkInformation, "新增单据");
+    }
 }
 
 void CAskPrice::TakeOrganizationAndMaker() {

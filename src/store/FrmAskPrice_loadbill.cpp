@@ -279,6 +279,7 @@ void FrmAskPrice::LoadBillLines(long lngID) {
     auto& grid = ui.Grid();
 
     grid.SetRows(grid.FixedRows());
+    ForgetShownLines();
     c.ctrID2Name();
     c.setGrdAlign();
 
@@ -321,6 +322,7 @@ void FrmAskPrice::WriteLines(db::ResultSet& rs, long lngID) {
     UnitFacts units(*ctx_.clsBusinessPub);
     const long partner = ui.PartnerId();
     const int first = grid.FixedRows();
+    const std::size_t rowId = rs.ColumnIndex("lngRowID");
     grid.SetRows(first + static_cast<int>(rs.RowCount()));
     for (int r = first; !rs.Eof(); rs.MoveNext(), ++r) {
         WriteLine(r, rs, at, units);
@@ -329,6 +331,12 @@ void FrmAskPrice::WriteLines(db::ResultSet& rs, long lngID) {
         const long unit = static_cast<long>(db::ToInt64(rs.At(at.unitId)));
         c.WriteClientItemInfo(item, partner, r);
         c.WritePackSpec(item, unit, r);
+        // What the line shows and the stored numbers behind it, for the next save.
+        const auto n = [&](std::size_t column) { return Number(rs.At(column)); };
+        RememberShownLine(static_cast<long>(db::ToInt64(rs.At(at.detailId))), r,
+                          static_cast<long>(db::ToInt64(rs.At(rowId))),
+                          {n(at.low), n(at.high), n(at.priceTax), n(at.price), n(at.discount),
+                           n(at.number1), n(at.number2)});
     }
 }
 

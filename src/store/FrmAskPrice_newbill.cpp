@@ -87,16 +87,18 @@ void FrmAskPrice::OpenNewBill(bool blnGetBillNo) {
     } else if (blnGetBillNo && ctx_.clsBusinessPub) {
         ctx_.clsBusinessPub->GetDefaultPrefix(receiptType, 0, prefix, 1);
     }
-    if (ctx_.clsAccountBase)
-        ui.Field(field::kDate).SetCaption(ctx_.clsAccountBase->PeriodCalendar().strCurrentDate());
-    // The bill shown so far may have to be saved first.
+    // The bill shown so far may have to be saved first, as it is: its own date included.
     if (!AskSaveOnClose()) {
         form_.SetEnabled(true);
         CloseWaitWindow();
         return;
     }
+    if (ctx_.clsAccountBase)
+        ui.Field(field::kDate).SetCaption(ctx_.clsAccountBase->PeriodCalendar().strCurrentDate());
     form_.SetEnabled(false);
     c.GetANewBill(templateId, receiptType, prefix, blnGetBillNo);
+    ForgetShownLines();
+    replacedProposals_.clear();
     form_.SetEnabled(true);
     if (!form_.Visible()) form_.Show(false, ctx_.frameForm ? ctx_.frameForm->FrameForm() : nullptr);
     CloseWaitWindow();

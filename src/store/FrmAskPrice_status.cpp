@@ -10,6 +10,7 @@ void FrmAskPrice::IdToOther(long lngid) {
     if (lngid <= 0) {
         ui.SetStatus(status::kNone);
         ui.Memo(memo::kStatus).SetCaption("未审批");
+        mstrConfirmInfo = " ";
         return;
     }
     if (!ctx_.clsAccountBase) return;

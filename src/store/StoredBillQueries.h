@@ -39,7 +39,7 @@ inline constexpr const char* kStoredLinesSql =
     "AskPriceDetail.strAskPurchaseNo,\r\n"
     "AskPriceDetail.strSaleOrderNo, AskPriceDetail.lngSaleOrderDetailID, "
     "AskPriceDetail.lngAskPurchaseDetailID,\r\n"
-    "AskPriceDetail.lngPurchasePlanDetailID\r\n"
+    "AskPriceDetail.lngPurchasePlanDetailID, AskPriceDetail.lngRowID\r\n"
     "FROM AskPriceDetail\r\n"
     "INNER JOIN Item ON AskPriceDetail.lngItemID = Item.lngItemID\r\n"
     "LEFT JOIN Position ON AskPriceDetail.lngPositionID = Position.lngPositionID\r\n"

@@ -44,9 +44,11 @@ class DemoAccountSet {
         CAskPrice& Controller() { return *Window().clsAskPrice(); }
     };
 
-    Session SignIn(long operatorId = 1, const std::string& date = "2026-12-10") {
+    // `through`: a connection over this account set's own that the host uses instead.
+    Session SignIn(long operatorId = 1, const std::string& date = "2026-12-10",
+                   db::Connection* through = nullptr) {
         Session s;
-        s.host = host::ReferenceHost::Open(*conn_, operatorId, date);
+        s.host = host::ReferenceHost::Open(through ? *through : *conn_, operatorId, date);
         s.host->SetMessageBox(
             [](qv::ui::Form* form, const std::string& text, int flags, const std::string& title) {
                 return qv::ui::HostMsgBox(form, text, flags, title);

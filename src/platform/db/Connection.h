@@ -58,6 +58,11 @@ class Connection {
   protected:
     // The engine's forward read of a prepared and bound query, positioned before its first row.
     virtual std::unique_ptr<ForwardRead> StartRead(std::string_view sql, const Params& params) = 0;
+    // A connection that wraps another (to count or refuse statements) reads through it.
+    static std::unique_ptr<ForwardRead> StartReadOn(Connection& inner, std::string_view sql,
+                                                    const Params& params) {
+        return inner.StartRead(sql, params);
+    }
     // Every engine calls this before it runs any statement: none may start during a forward
     // read (UsageError), on any engine, so code tried on the embedded one holds on a server.
     void RefuseDuringRead(std::string_view sql) const;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/db/DbError.h"
+#include "platform/db/IdChunks.h"
 #include "platform/host/BillTables.h"
 #include "platform/host/FormLayoutStore.h"
 #include "platform/host/LookupTypes.h"
@@ -453,10 +454,33 @@ bool HostBusinessPub::blnCheckBillLine(long lngItemID, long, long, long, const s
                                        std::string& strMessage, long lngRow, long, long, long) {
     strMessage.clear();
     if (lngItemID <= 0) return true;
-    auto rs = s_.conn.Query("SELECT blnIsInActive FROM Item WHERE lngItemID = $1", {I(lngItemID)});
-    if (!rs.Empty() && rs.GetLong(0) == 0) return true;
+    if (itemInactive_) {
+        const auto it = itemInactive_->find(lngItemID);
+        if (it != itemInactive_->end() && !it->second) return true;
+        if (it == itemInactive_->end()) {
+            auto rs = s_.conn.Query("SELECT blnIsInActive FROM Item WHERE lngItemID = $1",
+                                    {I(lngItemID)});
+            if (!rs.Empty() && rs.GetLong(0) == 0) return true;
+        }
+    } else {
+        auto rs =
+            s_.conn.Query("SELECT blnIsInActive FROM Item WHERE lngItemID = $1", {I(lngItemID)});
+        if (!rs.Empty() && rs.GetLong(0) == 0) return true;
+    }
     strMessage = "第" + std::to_string(lngRow) + "行物资已被删除或停用！";
     return false;
+}
+
+void HostBusinessPub::BeginBillLineChecks(const std::vector<long>& lngItemIDs) {
+    std::unordered_map<long, bool> inactive;
+    db::ForEachIdChunk(lngItemIDs, [&](const std::string& marks, const db::Params& params) {
+        s_.conn.QueryEach(
+            "SELECT lngItemID, blnIsInActive FROM Item WHERE lngItemID IN (" + marks + ")", params,
+            [&](const db::Row& row) {
+                inactive[static_cast<long>(row.GetLong(0))] = row.GetLong(1) != 0;
+            });
+    });
+    itemInactive_ = std::move(inactive);
 }
 
 // ---- source selection -----------------------------------------------------------------

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <unordered_map>
 // Shared business rules of the reference host, on the account-set database.
 #include <functional>
 #include <string>
@@ -106,6 +108,9 @@ class HostBusinessPub : public shell::clsBusinessPub {
                           long lngEmployeeID, const std::array<long, 6>& lngCustomIDs,
                           std::string& strMessage, long lngRow, long lngReserved1 = 0,
                           long lngReserved2 = 0, long lngReserved3 = 0) override;
+    // Between these the items' state is read once for the listed items.
+    void BeginBillLineChecks(const std::vector<long>& lngItemIDs) override;
+    void EndBillLineChecks() override { itemInactive_.reset(); }
 
     bool blnSelectSourceLines(int& intKind, long lngBillID, long lngCurrencyID,
                               const std::string& strCurrency, std::vector<long>& lngIDs,
@@ -132,6 +137,8 @@ class HostBusinessPub : public shell::clsBusinessPub {
     HostCallLog& log_;
     ReceiptNumberBook book_;
     SourceChooser chooser_;
+    std::optional<std::unordered_map<long, bool>>
+        itemInactive_;  // while a bill's lines are checked
     ListDefinitions lists_;
 };
 

@@ -9,8 +9,21 @@ bool HostRight::blnHasRight(long lngRightID) {
                 static_cast<std::int64_t>(lngRightID)}) > 0;
 }
 
+void HostRight::BeginDataRightChecks() {
+    HeldRights held;
+    s_.conn.QueryEach("SELECT intKind, lngRecordID FROM OperatorDataRight WHERE lngOperatorID = $1",
+                      {static_cast<std::int64_t>(s_.op.lngOperatorID)}, [&](const db::Row& row) {
+                          held[RightKind(static_cast<long>(row.GetLong(0)))].insert(row.GetLong(1));
+                      });
+    held_ = std::move(held);
+}
+
 bool HostRight::blnHasDataRight(long lngKind, long lngID) {
     if (lngID <= 0) return true;
+    if (held_) {
+        const auto it = held_->find(RightKind(lngKind));
+        return it == held_->end() || it->second.count(lngID) > 0;
+    }
     std::int64_t kindA = lngKind;
     std::int64_t kindB = lngKind;
     if (lngKind == 3 || lngKind == 55) {

@@ -1,5 +1,10 @@
 #pragma once
 // Rights from OperatorRight and data rights from OperatorDataRight, for the signed-in operator.
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "platform/host/HostSession.h"
 #include "shell/HostServices.h"
 
@@ -14,6 +19,9 @@ class HostRight : public shell::clsRight {
     // listed records may be used. Kinds 3 and 55 (employees) are one kind. Id 0 or less (no
     // record chosen) is always allowed.
     bool blnHasDataRight(long lngKind, long lngID) override;
+    // Between these the operator's data rights are read once and answered from memory.
+    void BeginDataRightChecks() override;
+    void EndDataRightChecks() override { held_.reset(); }
     long lngReceiptRight(long lngReceiptTypeID, long lngReserved1 = -1,
                          long lngReserved2 = 0) override;
     // On unless the host turned printing into previews for this operator.
@@ -21,8 +29,13 @@ class HostRight : public shell::clsRight {
     void SetPrintFlag(bool blnPrintFlag) { printFlag_ = blnPrintFlag; }
 
   private:
+    // The operator's data rights per kind (employees under 3).
+    using HeldRights = std::unordered_map<long, std::unordered_set<std::int64_t>>;
+    static long RightKind(long lngKind) { return lngKind == 55 ? 3 : lngKind; }
+
     HostSession& s_;
     bool printFlag_ = true;
+    std::optional<HeldRights> held_;
 };
 
 }  // namespace qv::host

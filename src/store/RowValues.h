@@ -1,0 +1,37 @@
+#pragma once
+// The columns of one row the store writes, in the order they were set, and the statements that
+// insert or update such a row. Column and table names are the store's own constants; every
+// value is bound.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Connection.h"
+
+namespace qv::store {
+
+class RowValues {
+  public:
+    // Sets a column (a column set twice keeps its first place and takes the new value).
+    void Set(const char* column, db::Value value);
+    void Set(const char* column, std::int64_t value) { Set(column, db::Value{value}); }
+    void Set(const char* column, int value) { Set(column, db::Value{std::int64_t{value}}); }
+    void Set(const char* column, double value) { Set(column, db::Value{value}); }
+    void Set(const char* column, std::string value) { Set(column, db::Value{std::move(value)}); }
+    // The value of a column set before (nullptr when it was not set).
+    const db::Value* Find(const char* column) const;
+    const std::vector<std::pair<const char*, db::Value>>& Columns() const { return columns_; }
+    void Clear() { columns_.clear(); }
+
+  private:
+    std::vector<std::pair<const char*, db::Value>> columns_;
+};
+
+// INSERT INTO table (columns) VALUES ($1, …).
+void InsertRow(db::Connection& conn, const char* table, const RowValues& row);
+// UPDATE table SET column = $n, … WHERE keyColumn = $k; the number of rows changed.
+std::int64_t UpdateRow(db::Connection& conn, const char* table, const RowValues& row,
+                       const char* keyColumn, std::int64_t key);
+
+}  // namespace qv::store
