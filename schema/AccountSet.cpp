@@ -1,5 +1,7 @@
 #include "schema/AccountSet.h"
 
+#include <regex>
+
 #include "platform/db/DbError.h"
 
 namespace qv::schema {
@@ -28,6 +30,29 @@ bool HoldsAccountSet(db::Connection& conn) {
     } catch (const db::DbError&) {
         return false;
     }
+}
+
+std::vector<std::string> MissingTables(db::Connection& conn) {
+    static const std::vector<std::string> tables = [] {
+        std::vector<std::string> names;
+        const std::string sql(SqlFile("account_set.sql"));
+        static const std::regex re(R"(CREATE\s+TABLE\s+([A-Za-z_][A-Za-z0-9_]*))",
+                                   std::regex::icase);
+        for (auto it = std::sregex_iterator(sql.begin(), sql.end(), re);
+             it != std::sregex_iterator(); ++it)
+            names.push_back((*it)[1].str());
+        return names;
+    }();
+    std::vector<std::string> missing;
+    for (const std::string& table : tables) {
+        // The name is our own schema's, read as a plain identifier above.
+        try {
+            conn.Query("SELECT * FROM " + table + " WHERE 1 = 0");
+        } catch (const db::DbError&) {
+            missing.push_back(table);
+        }
+    }
+    return missing;
 }
 
 }  // namespace qv::schema
