@@ -99,6 +99,8 @@ void FrmAskPrice::ShowANewBill(long, bool blnGetBillNo) {
             strNewReceiptNO = values(2).Caption();
             NewReceiptDate = values(3).Caption();
             blnNumberProposed = true;
+            intProposedYear = c.intAccountYear;
+            bytProposedPeriod = c.bytAccountPeriod;
             form_.Array<Label>("lblMemo")(4).SetForeColor(qv::ui::Rgb(255, 0, 0));
             IdToOther(c.lngNowID);
         }

@@ -20,9 +20,7 @@ void FrmAskPrice::ReleaseProposal() {
     auto& pub = *ctx_.clsBusinessPub;
     const long number = host::TextToLng(pub.strReceiptNumber(strNewReceiptNO));
     if (number == 0) return;
-    shell::AccountPeriodInfo period;
-    if (!ctx_.clsAccountBase->PeriodCalendar().GetPeriodOfDate(NewReceiptDate, period)) return;
-    pub.ReleaseReceiptNO(period.intYear, period.bytPeriod,
+    pub.ReleaseReceiptNO(intProposedYear, bytProposedPeriod,
                          host::TextToLng(form_.Array<qv::ui::Label>("lblHead")(2).Tag()),
                          host::Utf8Left(pub.strReceiptPrefix(strNewReceiptNO), 6), number, 0,
                          ctx_.clsAccountBase->CurrentOrganization().lngOrganizationID);
