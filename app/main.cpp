@@ -1,21 +1,6 @@
 // askprice: creates account sets and opens the price-inquiry bill on them.
-#include <iostream>
-
 #include "Commands.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"QvAskPrice 询价单: 创建账套、打开并操作询价单窗口"};
-    app.require_subcommand(1);
-    int exitCode = askprice::kExitOk;
-    askprice::AddInitCommand(app, exitCode);
-    askprice::AddInfoCommand(app, exitCode);
-    askprice::AddShowCommand(app, exitCode);
-    askprice::AddScriptCommand(app, exitCode);
-    askprice::AddPendingCommands(app, exitCode);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
-    return exitCode;
+    return askprice::Main(argc, argv);
 }

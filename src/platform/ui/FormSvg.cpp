@@ -536,7 +536,8 @@ bool WriteFormSvg(const Form& form, const std::string& path, const FormSvgOption
     std::ofstream f(path, std::ios::binary);
     if (!f) return false;
     f << FormToSvg(form, options);
-    return static_cast<bool>(f);
+    f.close();  // a full disk shows when the last bytes are written
+    return !f.fail();
 }
 
 }  // namespace qv::ui
