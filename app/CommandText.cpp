@@ -29,7 +29,7 @@ long NumberOrMalformed(std::string_view text, long min, long max, const std::str
     else if (min == std::numeric_limits<long>::min() && max == std::numeric_limits<long>::max())
         range = "整数，或超出范围";
     else
-        range = std::to_string(min) + " 到 " + std::to_string(max) + " 之间的整数";
+        range = " " + std::to_string(min) + " 到 " + std::to_string(max) + " 之间的整数";
     throw CommandError(kExitMalformed, name + ": " + Shown(text) + " 不是" + range);
 }
 
