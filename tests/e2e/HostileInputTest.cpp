@@ -141,7 +141,7 @@ struct Case {
 
 // The table the issue asks for: one line per case.
 struct Row {
-    std::string name, exit, said, before, after;
+    std::string name, exit, said, before, after, kept;
 };
 
 class HostileInput : public ::testing::Test {
@@ -567,13 +567,16 @@ TEST_F(HostileInput, EachCaseEndsAsDocumentedAndLeavesTheFileAsItShould) {
         std::string said = c.exitCode == 0 ? c.said : r.err.substr(0, r.err.find('\n'));
         for (auto at = said.find(db.string()); at != std::string::npos; at = said.find(db.string()))
             said.replace(at, db.string().size(), "{db}");
-        table.push_back({c.name, std::to_string(r.exitCode), said, before, Fingerprint(db)});
+        const char* kept[] = {"same bytes", "same records", "new account set", "no file"};
+        table.push_back({c.name, std::to_string(r.exitCode), said, before, Fingerprint(db),
+                         kept[static_cast<int>(c.after)]});
     }
     // The table of cases, for a person reading the test's log.
-    std::cout << "| case | exit | message | file before | file after |\n|---|---|---|---|---|\n";
+    std::cout << "| case | exit | message | file before | file after | checked |\n"
+                 "|---|---|---|---|---|---|\n";
     for (const Row& row : table)
         std::cout << "| " << row.name << " | " << row.exit << " | " << row.said << " | "
-                  << row.before << " | " << row.after << " |\n";
+                  << row.before << " | " << row.after << " | " << row.kept << " |\n";
 }
 
 }  // namespace
