@@ -1,6 +1,6 @@
 #include "schema/AccountSet.h"
 
-#include <regex>
+#include <cctype>
 
 #include "platform/db/DbError.h"
 
@@ -34,13 +34,18 @@ bool HoldsAccountSet(db::Connection& conn) {
 
 std::vector<std::string> MissingTables(db::Connection& conn) {
     static const std::vector<std::string> tables = [] {
+        // Our schema writes every table as "CREATE TABLE Name (" at the start of a line.
         std::vector<std::string> names;
-        const std::string sql(SqlFile("account_set.sql"));
-        static const std::regex re(R"(CREATE\s+TABLE\s+([A-Za-z_][A-Za-z0-9_]*))",
-                                   std::regex::icase);
-        for (auto it = std::sregex_iterator(sql.begin(), sql.end(), re);
-             it != std::sregex_iterator(); ++it)
-            names.push_back((*it)[1].str());
+        const std::string_view sql = SqlFile("account_set.sql");
+        constexpr std::string_view kCreate = "\nCREATE TABLE ";
+        for (auto at = sql.find(kCreate); at != std::string_view::npos;
+             at = sql.find(kCreate, at + 1)) {
+            std::size_t end = at + kCreate.size();
+            while (end < sql.size() &&
+                   (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
+                ++end;
+            names.emplace_back(sql.substr(at + kCreate.size(), end - at - kCreate.size()));
+        }
         return names;
     }();
     std::vector<std::string> missing;
