@@ -51,8 +51,8 @@ void RejectExtras(const CLI::App& cmd) {
 }
 
 void PrepareMainCommand(CLI::App& app) {
-    app.set_help_flag("-h,--help", "显示帮助并退出");
     app.option_defaults()->group("选项");
+    app.set_help_flag("-h,--help", "显示帮助并退出");
     auto f = app.get_formatter();
     f->label("Usage", "用法");
     f->label("OPTIONS", "选项");
@@ -63,6 +63,14 @@ void PrepareMainCommand(CLI::App& app) {
     f->label("TEXT", "文本");
     // Unknown words are ours to report, in the operator's words.
     app.allow_extras();
+}
+
+void FinishMainCommand(CLI::App& app) {
+    if (app.get_help_ptr()) app.get_help_ptr()->group("选项");
+    for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
+        sub->group("子命令");
+        if (sub->get_help_ptr()) sub->get_help_ptr()->group("选项");
+    }
 }
 
 std::string CommandLineText(const CLI::ParseError& e) {

@@ -25,8 +25,10 @@ SessionOptions ReadSession(const CLI::App& cmd, const SessionArgs& args);
 // Malformed when the command line holds words no option took.
 void RejectExtras(const CLI::App& cmd);
 
-// Sets up the main command's help in Chinese; subcommands added later inherit it.
+// Sets up the main command's help in Chinese before the subcommands are added, and finishes
+// it once they are.
 void PrepareMainCommand(CLI::App& app);
+void FinishMainCommand(CLI::App& app);
 // What was wrong with a command line CLI11 could not read, in the operator's words.
 std::string CommandLineText(const CLI::ParseError& e);
 

@@ -15,6 +15,7 @@ int Main(int argc, char** argv) {
     AddShowCommand(app, exitCode);
     AddScriptCommand(app, exitCode);
     AddPendingCommands(app, exitCode);
+    FinishMainCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
