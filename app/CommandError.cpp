@@ -44,7 +44,7 @@ Failure CurrentFailure() {
     } catch (const std::bad_alloc&) {
         return {kExitFailed, "内存不足"};
     } catch (const std::exception& e) {
-        return {kExitFailed, std::string("内部错误：") + e.what()};
+        return {kExitFailed, std::string("程序错误：") + e.what()};
     }
 }
 

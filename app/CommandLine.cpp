@@ -5,7 +5,7 @@
 #include "CommandError.h"
 #include "CommandText.h"
 #include "Commands.h"
-#include "platform/host/DateText.h"
+#include "platform/text/DateText.h"
 
 namespace askprice {
 
@@ -31,10 +31,10 @@ SessionOptions ReadSession(const CLI::App& cmd, const SessionArgs& args) {
     if (cmd.count("--operator") > 0)
         o.operatorId = NumberOrMalformed(args.operatorId, 1, LONG_MAX, "--operator");
     if (cmd.count("--date") > 0) {
-        if (!qv::host::IsDate(args.date))
+        if (!qv::text::IsDate(args.date))
             throw CommandError(kExitMalformed, "--date: " + Shown(args.date) +
                                                    " 不是有效的日期（应为 YYYY-MM-DD）");
-        o.date = qv::host::TextToDate(args.date);
+        o.date = qv::text::TextToDate(args.date);
     }
     return o;
 }

@@ -14,6 +14,7 @@ int Main(int argc, char** argv) {
     AddInfoCommand(app, exitCode);
     AddShowCommand(app, exitCode);
     AddScriptCommand(app, exitCode);
+    AddPrintCommand(app, exitCode);
     AddPendingCommands(app, exitCode);
     FinishMainCommand(app);
     try {
@@ -27,13 +28,13 @@ int Main(int argc, char** argv) {
     if (app.get_subcommands().empty()) {
         const auto words = app.remaining();
         if (words.empty())
-            std::cerr << "askprice: 需要一个子命令：init、info、show、script 或 serve"
+            std::cerr << "askprice: 需要一个子命令：init、info、show、script、print 或 serve"
                          "（askprice --help 列出全部）\n";
         else if (words.front().size() > 1 && words.front()[0] == '-')
             std::cerr << "askprice: 未知的选项 " << Shown(words.front()) << "\n";
         else
             std::cerr << "askprice: 未知的子命令 " << Shown(words.front())
-                      << "（可用：init、info、show、script、serve）\n";
+                      << "（可用：init、info、show、script、print、serve）\n";
         return kExitMalformed;
     }
     return exitCode;

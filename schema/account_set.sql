@@ -481,8 +481,9 @@ CREATE TABLE FlexibleAccount (
 -- =====================================================================
 
 -- Layout templates of the bills of a receipt type, one default per type.
--- strPrefix: the number prefix last used with the template. lngPrintFormatID and
--- bytPrintMode choose the print layout (0: the built-in one).
+-- strPrefix: the number prefix last used with the template. bytPrintMode 1 prints
+-- the template's own fields and columns, 0 the columns of print layout
+-- lngPrintFormatID (0: none, the template's own columns).
 CREATE TABLE Template (
     lngTemplateID BIGINT PRIMARY KEY,
     strTemplateCode VARCHAR(20) NOT NULL,
@@ -509,6 +510,24 @@ CREATE TABLE templateformat (
     bytfieldminsize SMALLINT,
     blnIsReadOnly SMALLINT NOT NULL DEFAULT 0,
     PRIMARY KEY (lngtemplateId, strControlType, bytOrder)
+);
+
+-- Print layouts: the grid columns a printed bill shows, left to right, each with
+-- its caption (null or blank: the template's) and its width in characters. The
+-- header fields of a printed bill are always those the template shows.
+CREATE TABLE PrintFormat (
+    lngPrintFormatID BIGINT PRIMARY KEY,
+    strPrintFormatName VARCHAR(60) NOT NULL,
+    lngReceiptTypeID BIGINT NOT NULL REFERENCES ReceiptType (lngReceiptTypeID)
+);
+
+CREATE TABLE PrintFormatColumn (
+    lngPrintFormatID BIGINT NOT NULL REFERENCES PrintFormat (lngPrintFormatID),
+    intOrder SMALLINT NOT NULL,
+    bytColumn SMALLINT NOT NULL,
+    strCaption VARCHAR(60),
+    intWidth SMALLINT NOT NULL DEFAULT 8,
+    PRIMARY KEY (lngPrintFormatID, intOrder)
 );
 
 -- =====================================================================

@@ -364,9 +364,12 @@ INSERT INTO FlexibleAccount (strFlexibleID, lngOrganizationID, strFlexibleName) 
 -- Quotation templates
 -- =====================================================================
 
-INSERT INTO Template (lngTemplateID, strTemplateCode, strTemplateName, lngReceiptTypeID, blnIsDefault, strPrefix) VALUES
-    (1, '01', '询价单标准模板', 119, 1, 'XJ'),
-    (2, '02', '询价单简易模板', 119, 0, 'XJ');
+-- The standard template prints the columns of print layout 1, the simple one
+-- prints its own.
+INSERT INTO Template (lngTemplateID, strTemplateCode, strTemplateName, lngReceiptTypeID, blnIsDefault, strPrefix,
+                      lngPrintFormatID, bytPrintMode) VALUES
+    (1, '01', '询价单标准模板', 119, 1, 'XJ', 1, 0),
+    (2, '02', '询价单简易模板', 119, 0, 'XJ', 0, 1);
 
 -- Standard template: every field and every grid column has a row.
 INSERT INTO templateformat (lngtemplateId, strControlType, bytOrder, strControlLabel, blnIsScreen,
@@ -466,6 +469,24 @@ INSERT INTO templateformat (lngtemplateId, strControlType, bytOrder, strControlL
     (2, 'C', 19, '报价有效期', 1, 10, NULL, 0),
     (2, 'C', 26, '确认', 1, 4, NULL, 0);
 
+-- Print layout of the standard template: what a supplier needs to see, the
+-- captions of the template except where a printed caption reads better.
+INSERT INTO PrintFormat (lngPrintFormatID, strPrintFormatName, lngReceiptTypeID) VALUES
+    (1, '询价单打印格式', 119);
+
+INSERT INTO PrintFormatColumn (lngPrintFormatID, intOrder, bytColumn, strCaption, intWidth) VALUES
+    (1, 1, 1, '物资名称及规格', 26),
+    (1, 2, 9, NULL, 10),
+    (1, 3, 12, NULL, 5),
+    (1, 4, 13, NULL, 8),
+    (1, 5, 14, NULL, 8),
+    (1, 6, 15, NULL, 9),
+    (1, 7, 16, '税率', 8),
+    (1, 8, 17, NULL, 9),
+    (1, 9, 18, NULL, 6),
+    (1, 10, 19, '报价有效期', 10),
+    (1, 11, 21, '备注', 10);
+
 -- =====================================================================
 -- Source documents
 -- =====================================================================
@@ -525,11 +546,11 @@ INSERT INTO PurchasePlanDetail (lngPurchasePlanDetailID, lngPurchasePlanID, lngR
 -- =====================================================================
 
 -- 1 October, closed period, approved and printed.
--- 2 November, approved, two of its lines ordered in purchase order 1.
+-- 2 November, approved, its lines ordered in purchase orders 1 and 3 (and 4, voided).
 -- 3 November, from requisition 1, submitted for approval.
 -- 4 November, voided.
 -- 5 November, made and printed by operator 4, one line in the voided order 2.
--- 6 December, in dollars, from purchase plan 1.
+-- 6 December, in dollars, from purchase plan 1, its lines in the voided order 5.
 -- 7 December, Shanghai branch: its own number sequence.
 -- 8 December, approval ended without approval.
 INSERT INTO AskPrice (lngAskPriceID, lngCustomerID, intYear, bytPeriod, strReceiptNo, lngReceiptNo, lngTemplateID,
@@ -619,19 +640,27 @@ INSERT INTO FlowRecord (lngFlowRecordID, lngReceiptTypeID, lngBillID, intStep, b
 -- Follow-up documents
 -- =====================================================================
 
--- Order 1 was generated from quotation 2, order 2 (voided) from quotation 5.
+-- Orders 1 and 3 were generated from quotation 2 (4 from it too, then voided), order 2
+-- (voided) from quotation 5, order 5 (in dollars, voided) from quotation 6.
 INSERT INTO PurchaseOrder (lngPurchaseOrderID, intYear, bytPeriod, strReceiptNO, lngReceiptNO, strDate, lngCustomerID,
                            lngOrganizationID, lngOperatorID, lngDepartmentID, lngEmployeeID, lngCurrencyID, dblRate,
                            blnIsVoid, bytStatus, strNote) VALUES
     (1, 2026, 11, 'CD', 1, '2026-11-06', 1, 2, 1, 3, 1, 1, 1, 0, 2, '办公用品第一批'),
-    (2, 2026, 11, 'CD', 2, '2026-11-27', 5, 2, 4, 3, 2, 1, 1, 1, 0, '数量有误，作废');
+    (2, 2026, 11, 'CD', 2, '2026-11-27', 5, 2, 4, 3, 2, 1, 1, 1, 0, '数量有误，作废'),
+    (3, 2026, 11, 'CD', 3, '2026-11-20', 1, 2, 1, 3, 1, 1, 1, 0, 1, '劳保手套，普通发票'),
+    (4, 2026, 11, 'CD', 4, '2026-11-21', 1, 2, 1, 3, 1, 1, 1, 1, 0, '重复下单，作废'),
+    (5, 2026, 12, 'CD', 1, '2026-12-03', 4, 2, 1, 4, 3, 2, 7.1, 1, 0, '汇率变动，重新下单');
 
 INSERT INTO PurchaseOrderDetail (lngPurchaseOrderDetailID, lngPurchaseOrderID, lngRowID, lngItemID, lngUnitID, lngTaxID,
                                  dblQuantity, dblPrice, dblPriceTax, dblDiscountRate, dblCurrAmount, dblCurrTaxAmount,
                                  strPromiseDate, lngAskPriceDetailID) VALUES
     (1, 1, 1, 1, 2, 2, 240, 1.327434, 1.5, 95, 302.65, 39.34, '2026-11-15', 3),
     (2, 1, 2, 2, 4, 2, 100, 20.353982, 23, 95, 1933.63, 251.37, '2026-11-15', 4),
-    (3, 2, 1, 10, 20, 3, 30, 62.385321, 68, 100, 1871.56, 168.44, '2026-12-05', 10);
+    (3, 2, 1, 10, 20, 3, 30, 62.385321, 68, 100, 1871.56, 168.44, '2026-12-05', 10),
+    (4, 3, 1, 11, 23, 1, 240, 2.212389, 2.212389, 100, 530.97, 0, '2026-11-30', 5),
+    (5, 4, 1, 2, 4, 2, 50, 20.353982, 23, 95, 966.81, 125.69, '2026-11-30', 4),
+    (6, 5, 1, 7, 15, 2, 240, 3.539823, 4, 100, 849.56, 110.44, '2027-01-31', 12),
+    (7, 5, 2, 8, 16, 2, 80, 1.946903, 2.2, 100, 155.75, 20.25, '2027-01-31', 13);
 
 -- Stock-in bills: one in the closed October, one voided, one posted.
 INSERT INTO ItemActivity (lngActivityID, lngReceiptTypeID, intYear, bytPeriod, strReceiptNO, lngReceiptNO, strDate,
@@ -670,6 +699,9 @@ INSERT INTO ReceiptNumber (lngReceiptTypeID, intYear, bytPeriod, strPrefix, lngN
     (120, 2026, 12, 'QG', 1, 2, 2, 4),
     (121, 2026, 11, 'CD', 1, 2, 2, 1),
     (121, 2026, 11, 'CD', 2, 2, 2, 4),
+    (121, 2026, 11, 'CD', 3, 2, 2, 1),
+    (121, 2026, 11, 'CD', 4, 2, 2, 1),
+    (121, 2026, 12, 'CD', 1, 2, 2, 1),
     (131, 2026, 10, 'RK', 1, 2, 2, 1),
     (131, 2026, 11, 'RK', 1, 2, 2, 1),
     (131, 2026, 11, 'RK', 2, 2, 2, 1),
@@ -707,8 +739,8 @@ INSERT INTO TableID (strTableName, lngLastID) VALUES
     ('Operator', 4),
     ('Organization', 3),
     ('Position', 6),
-    ('PurchaseOrder', 2),
-    ('PurchaseOrderDetail', 3),
+    ('PurchaseOrder', 5),
+    ('PurchaseOrderDetail', 7),
     ('PurchasePlan', 2),
     ('PurchasePlanDetail', 5),
     ('Rate', 8),

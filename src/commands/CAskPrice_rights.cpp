@@ -1,4 +1,5 @@
 // Print and edit rights of the controller.
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -13,7 +14,7 @@ void CAskPrice::SetRight() {
         blnModifyPrintedBill_ = ctx_.clsRight->blnHasRight(right::kModifyPrinted);
         blnPrintPrintedBill_ = ctx_.clsRight->blnHasRight(right::kPrintPrinted);
     }
-    SetcmdButtonEnabled(8, true);
+    SetcmdButtonEnabled(button::kSelectSources, true);
     if (ctx_.mainForm) {
         ctx_.mainForm->MenuItem("mnuFilePrint").blnEnabled = true;
         ctx_.mainForm->SetToolBar(true);
@@ -24,7 +25,7 @@ void CAskPrice::SetRight() {
 void CAskPrice::SetPrintButton() {
     if (!blnIsPrinted_) return;
     if (!blnPrintPrintedBill_) {
-        SetcmdButtonEnabled(7, false);
+        SetcmdButtonEnabled(button::kApproval, false);
         if (ctx_.mainForm) {
             ctx_.mainForm->MenuItem("mnuFilePrint").blnEnabled = false;
             ctx_.mainForm->SetToolBar(true);
@@ -32,7 +33,7 @@ void CAskPrice::SetPrintButton() {
     }
     if (!blnModifyPrintedBill_) {
         mblnEdit_ = false;
-        if (frm_) frm_->Array<qv::ui::CheckBox>("chkPrint")(1).SetEnabled(false);
+        if (ui_) ui_->Check(check::kVoid).SetEnabled(false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/ui/Form.h"
 #include "shell/HostContext.h"
@@ -29,6 +30,8 @@ class FrmAskPrice {
 
     // The controller; nullptr before load and after closing.
     CAskPrice* clsAskPrice() const { return controller_.get(); }
+    // The window's controls by role, found at every load.
+    BillControls& Ui() const;
 
     // ---- window state -----------------------------------------------------------------
     long lngReceiptTypeID = 119;
@@ -89,11 +92,59 @@ class FrmAskPrice {
                       std::vector<std::string>& strTexts);
 
   private:
+    // The steps of ShowANewBill.
+    // Pictures hidden, rights taken, approval reset, the organization and the boxes it allows.
+    void PrepareForNewBill();
+    // For an operator who may edit: asks to save the bill shown, then prepares and shows a new
+    // bill with the prefix, receipt type and template of the bill shown (or the defaults).
+    void OpenNewBill(bool blnGetBillNo);
+
+    // Shows a stored bill; blnResume: every step goes on past its own failure.
     void ShowStoredBill(long lngActivityID, bool blnResume);
+    // The steps of ShowStoredBill.
+    // The window's right flags; the controller may edit as the window may.
+    void TakeStoredBillRights();
+    // The wait window, the bill's id, the host registration, the no-query picture hidden.
+    void BeginStoredBill(long lngID);
+    // Loads the bill the operator may see and sets what may be changed on it; false when the
+    // window was closed instead (another maker's bill without the right, a deleted bill).
+    bool ShowStoredBillContent(bool blnResume);
+    // Only the maker may edit, with the right to enter bills; the void, print and approval
+    // controls follow. True when the approval button is enabled.
+    bool TakeStoredBillEditRights(bool blnOwn);
+    // Void bills, bills dated in a closed period and other makers' bills stay as they are.
+    void KeepVoidOrClosedBill(bool blnOwn);
+    // Status, remark and the buttons that follow them.
+    void ShowStoredBillStatus(bool blnOwn, bool blnApprovalEnabled);
+    // While the content is hidden nothing may change; moving to other bills stays possible.
+    void LockHiddenContent();
+    // The window's and the controller's edit flag together.
+    void SetMayEdit(bool value);
+    // The header of a stored bill into the window; blnLoaded false when it is gone, another
+    // maker's bill the operator may not query, or a bill whose content is hidden.
     void LoadBillHeader(long lngID, bool& blnLoaded);
+    // The steps of LoadBillHeader.
+    // Hourglass, the buttons a stored bill starts with, the host's menus.
+    void BeginLoading();
+    // Partner, template, the check boxes (no change event), printed flag, maker and note.
+    void ShowHeadAndChecks(const db::ResultSet& rs);
+    // Header and footer fields from the stored header; reference fields keep only their ids.
+    void ShowHeaderFields(const db::ResultSet& rs);
+    // What the organization and the approval status allow on the buttons and boxes.
+    void ApplyStatusToButtons(bool blnOwn);
+
+    // The lines of a stored bill into the grid (one empty line when they cannot be read),
+    // then what the maker, the status and a void bill allow.
     void LoadBillLines(long lngID);
+    struct LineColumns;
+    class UnitFacts;
+    // Every line of the lines query into the grid, one grid row per line.
+    void WriteLines(db::ResultSet& rs, long lngID);
+    // One line's cells: quantities and prices per the line's unit, names and ids.
+    void WriteLine(int intRow, const db::ResultSet& rs, const LineColumns& at, UnitFacts& units);
     struct SourceHeaders;
     SourceHeaders ReadSourceHeaders(long lngID);
+    // A line with a source id shows the numbers of its source bill.
     void WriteSourceNumbers(int intRow, const SourceHeaders& headers);
     int SayOnWindow(const std::string& strText, int intFlags, const std::string& strTitle);
     void CloseWaitWindow();
@@ -131,6 +182,7 @@ class FrmAskPrice {
 
     shell::HostContext& ctx_;
     qv::ui::Form form_;
+    std::unique_ptr<BillControls> controls_;
     bool resizeMuted_ = false;  // while the host prepares the look
     std::unique_ptr<CAskPrice> controller_;
 };

@@ -1,5 +1,6 @@
 #include "commands/FrmAskPriceView.h"
 
+#include "commands/BillControls.h"
 #include "commands/FrmAskPrice.h"
 #include "platform/ui/FormJson.h"
 #include "platform/ui/FormSvg.h"
@@ -23,7 +24,7 @@ nlohmann::json BillStateJson(const FrmAskPrice& window) {
 
 nlohmann::json BillWindowJson(const FrmAskPrice& window) {
     qv::ui::FormJsonOptions options;
-    options.gridName = "grdCol";
+    options.gridName = ctl::kGrid;
     options.editor = window.clsAskPrice() ? window.clsAskPrice()->CurrentEditor() : nullptr;
     options.detectEditor = options.editor == nullptr;
     options.extra = {{"state", BillStateJson(window)}};

@@ -6,27 +6,28 @@
 namespace qv {
 
 void FrmAskPrice::ShowConfirmState(int bytStatus) {
-    auto memo = form_.Array<qv::ui::Label>("lblMemo");
-    memo(4).SetTag(std::to_string(bytStatus));
-    if (ctx_.clsBusinessPub) memo(4).SetCaption(ctx_.clsBusinessPub->strConfirmText(bytStatus));
-    memo(4).SetForeColor(qv::ui::Rgb(255, 0, 0));
+    BillControls& ui = Ui();
+    ui.SetStatus(bytStatus);
+    qv::ui::Label& text = ui.Memo(memo::kStatus);
+    if (ctx_.clsBusinessPub) text.SetCaption(ctx_.clsBusinessPub->strConfirmText(bytStatus));
+    text.SetForeColor(qv::ui::Rgb(255, 0, 0));
 
     const char* caption = nullptr;
     switch (bytStatus) {
-        case 0:
-        case 3:
+        case status::kNone:
+        case status::kEnded:
             caption = "申请审批(&S)";
             break;
-        case 1:
+        case status::kSubmitted:
             caption = "取消申请";
             break;
-        case 2:
+        case status::kApproved:
             caption = "取消审批";
             break;
         default:
             return;  // any other status leaves the button as it is
     }
-    auto& button = form_.Array<qv::ui::CommandButton>("cmdButton")(7);
+    auto& button = ui.Button(button::kApproval);
     button.SetCaption(caption);
     button.SetEnabled(!mblnNotCodeQueryRight);
 }

@@ -1,10 +1,12 @@
 // The controller's two grid-cell routines. A number column never shows a minus sign or a
 // zero: a negative value is written in red without its sign, a zero as an empty cell, and
 // reading a cell gives the signed value back without grouping commas.
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "shell/OnExit.h"
 
 namespace qv {
 
@@ -17,19 +19,6 @@ bool InsideGrid(const qv::ui::FlexGrid& grid, long row, long col) {
     return row >= 0 && col >= 0 && row < grid.Rows() && col < grid.Cols();
 }
 
-// Restores a flag when the scope ends, however it ends.
-class KeepFlag {
-  public:
-    KeepFlag(bool& flag, bool during) : flag_(flag), saved_(flag) { flag_ = during; }
-    ~KeepFlag() { flag_ = saved_; }
-    KeepFlag(const KeepFlag&) = delete;
-    KeepFlag& operator=(const KeepFlag&) = delete;
-
-  private:
-    bool& flag_;
-    bool saved_;
-};
-
 }  // namespace
 
 bool CAskPrice::IsNumberColumn(long lngCol) const {
@@ -39,11 +28,11 @@ bool CAskPrice::IsNumberColumn(long lngCol) const {
 
 void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, bool blnBackRowCol) {
     if (!frm_) return;
-    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     if (!InsideGrid(grid, lngRow, lngCol)) return;
     const int row = static_cast<int>(lngRow), col = static_cast<int>(lngCol);
-    std::string text = host::Trim(strText);
-    KeepFlag refresh(blnRefresh, false);
+    std::string text = text::Trim(strText);
+    const auto quiet = shell::Restore(blnRefresh, false);
 
     if (!IsNumberColumn(lngCol) || text.empty()) {
         grid.SetTextMatrix(row, col, std::move(text));
@@ -55,7 +44,7 @@ void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, b
     if (text.front() == '-') {
         grid.SetCellForeColorAt(row, col, kNegative);
         grid.SetTextMatrix(row, col, text.substr(1));
-    } else if (host::TextToDbl(text) != 0) {
+    } else if (text::TextToDbl(text) != 0) {
         grid.SetCellForeColorAt(row, col, kNormal);
         grid.SetTextMatrix(row, col, std::move(text));
     } else {
@@ -66,15 +55,15 @@ void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, b
 
 std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) {
     if (!frm_) return "";
-    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     if (!InsideGrid(grid, lngRow, lngCol)) return "";
     const int row = static_cast<int>(lngRow), col = static_cast<int>(lngCol);
     if (!IsNumberColumn(lngCol)) return grid.TextMatrix(row, col);
 
-    KeepFlag refresh(blnRefresh, false);
+    const auto quiet = shell::Restore(blnRefresh, false);
     if (!blnBackRowCol) grid.SetCurrentCell(row, col);
     const bool negative = grid.CellForeColorAt(row, col) == kNegative;
-    std::string text = host::RemoveChar(grid.TextMatrix(row, col), ",");
+    std::string text = text::RemoveChar(grid.TextMatrix(row, col), ",");
     // An empty cell has no sign to give back, whatever its colour.
     return negative && !text.empty() ? "-" + text : text;
 }

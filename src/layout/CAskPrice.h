@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/BillControls.h"
 #include "layout/FieldInfo.h"
 #include "shell/HostContext.h"
 
@@ -32,8 +33,10 @@ class CAskPrice {
 
     // ---- the window ---------------------------------------------------------------------
     qv::ui::Form* Form() const { return frm_; }
-    // Attaches the controller to its window and runs the set-up.
-    void SetForm(qv::ui::Form* form);
+    // Attaches the controller to its window's controls and runs the set-up.
+    void SetForm(BillControls* controls);
+    // The window's controls by role; only while attached.
+    BillControls& Ui() const;
     // Detaches: removes the hooks, empties the catalogues and drops the references.
     void Release();
 
@@ -41,8 +44,8 @@ class CAskPrice {
     long ReceiptTypeID = 119;
     long lngNowID = 0;
     bool blnIsChanged = false;
-    int bytRegion = 5;
-    int bytIndex = 0;
+    int bytRegion = region::kButton;  // the cursor's place (region::) and index there
+    int bytIndex = button::kNext;
     long lngOldRow = 0;
     long lngOldCol = 0;
     bool blnCtrlBinding = false;
@@ -188,6 +191,24 @@ class CAskPrice {
     void EndLineLookups();
 
   private:
+    // The steps of GetANewBill.
+    // The account date's period; a bill that may be edited, not printed.
+    void StartNewBill(const std::string& strToday);
+    // No partner, no note, no totals.
+    void ClearNewBillHead();
+    // Every field empty (a date field: today), except the bill number.
+    void ClearNewBillFields(const std::string& strToday);
+    // The account set's own currency, its decimals and the rate of 1 that cannot be changed.
+    void TakeBaseCurrency();
+    // The given template, else the receipt type's default; showing its name applies it.
+    void ApplyNewBillTemplate(long lngTemplateID);
+    // A proposed bill number, refused beyond 9999.
+    void ProposeBillNumber(const std::string& strCurrentReceiptNo);
+    // The current organization and the operator as the maker.
+    void TakeOrganizationAndMaker();
+    // No box ticked; the void box ready.
+    void ResetNewBillChecks();
+
     bool IsNumberColumn(long lngCol) const;
 
     std::vector<shell::ItemInfo> itemInfos_;
@@ -248,6 +269,29 @@ class CAskPrice {
     const shell::HostRect& GridUpdateRect() const { return gridUpdate_; }
 
   private:
+    // The steps of ArrangeBill, each run so that a failing one leaves the next to run.
+    // The window keeps at least the smallest size the bill can be laid out in.
+    void KeepMinimumSize();
+    // The panel fills the window's inner area left of the button column.
+    void PlacePanel();
+    // Caption and value label of a field where the field lines put it, shown as the field.
+    void PlaceFieldPair(int intIndex);
+    // Maker's name at the right (at least six letters wide), its caption left of it, the
+    // note caption at the left and the note between them.
+    void PlaceFooterRow(int intTop);
+    // The line note's caption and text above the footer row.
+    void PlaceLineNote();
+    // The grid between the field lines and the line note, one row's height left under it for
+    // the totals; drawn once, after its columns are fitted.
+    void PlaceGrid(int intTop);
+    // Command buttons in a column at the right; 8, 6 and 7 stacked under 5.
+    void PlaceButtons();
+    // Check boxes in the same column.
+    void PlaceCheckBoxes();
+    // Captions line up with the bordered note; the approval status sits under the buttons
+    // with its "..." button at its right end.
+    void AlignFooterRow();
+
     // Commits the open editor before it is moved, and writes the editor's value into the
     // remembered cell; they stand for the editing operations until those exist.
     bool CommitOpenEditor();
@@ -276,6 +320,7 @@ class CAskPrice {
 
     shell::HostContext& ctx_;
     qv::ui::Form* frm_ = nullptr;
+    BillControls* ui_ = nullptr;
     std::unique_ptr<FrmAskPrice> ownWindow_;  // hidden, for a controller without a window
     qv::ui::Control* ctrInput_ = nullptr;
     qv::ui::QuantityEdit* quantityEditor_ = nullptr;

@@ -1,4 +1,5 @@
 // The default catalogue of header/footer fields and grid columns, before any template.
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 
 namespace qv {
@@ -50,31 +51,31 @@ struct ColumnDefault {
 
 // Columns that start visible; every other column starts with all members 0 or false.
 constexpr ColumnDefault kColumnDefaults[] = {
-    {1, kind::kReference, 31, 33, 400, true, false},
-    {2, kind::kReference, 32, 20, 400, true, false},
-    {3, kind::kReference, 33, 12, 400, true, false},
-    {4, kind::kReference, 34, 13, 400, true, false},
-    {5, kind::kReference, 35, 14, 400, true, false},
-    {6, kind::kReference, 36, 15, 400, true, false},
-    {7, kind::kReference, 37, 16, 400, true, false},
-    {9, kind::kText, 0, 0, 400, false, true},
-    {10, kind::kText, 0, 0, 400, false, true},
-    {11, kind::kReference, 38, 10, 400, true, false},
-    {12, kind::kReference, 39, 28, 400, true, false},
-    {13, kind::kNumber, 0, 0, 400, false, false},
-    {14, kind::kNumber, 0, 0, 400, false, false},
-    {15, kind::kNumber, 0, 0, 400, false, false},
-    {16, kind::kReference, 40, 29, 400, true, false},
-    {17, kind::kNumber, 0, 0, 400, false, false},
-    {18, kind::kNumber, 0, 0, 400, false, false},
-    {19, kind::kDate, 0, 0, 400, false, false},
-    {20, kind::kReference, 41, 9, 400, true, false},
-    {21, kind::kText, 0, 0, 420, false, false},
-    {22, kind::kText, 0, 0, 420, false, false},
-    {23, kind::kNumber, 0, 0, 420, false, false},
-    {24, kind::kNumber, 0, 0, 420, false, false},
-    {25, kind::kDate, 0, 0, 400, false, false},
-    {26, kind::kText, 0, 0, 100, false, false},
+    {gridcol::kItem, kind::kReference, gridcol::kItemId, 33, 400, true, false},
+    {gridcol::kCustom0, kind::kReference, gridcol::kCustomId0, 20, 400, true, false},
+    {gridcol::kCustom0 + 1, kind::kReference, gridcol::kCustomId0 + 1, 12, 400, true, false},
+    {gridcol::kCustom0 + 2, kind::kReference, gridcol::kCustomId0 + 2, 13, 400, true, false},
+    {gridcol::kCustom0 + 3, kind::kReference, gridcol::kCustomId0 + 3, 14, 400, true, false},
+    {gridcol::kCustom0 + 4, kind::kReference, gridcol::kCustomId0 + 4, 15, 400, true, false},
+    {gridcol::kCustom0 + 5, kind::kReference, gridcol::kCustomId0 + 5, 16, 400, true, false},
+    {gridcol::kClientCode, kind::kText, 0, 0, 400, false, true},
+    {gridcol::kClientName, kind::kText, 0, 0, 400, false, true},
+    {gridcol::kPosition, kind::kReference, gridcol::kPositionId, 10, 400, true, false},
+    {gridcol::kUnit, kind::kReference, gridcol::kUnitId, 28, 400, true, false},
+    {gridcol::kQuantityLow, kind::kNumber, 0, 0, 400, false, false},
+    {gridcol::kQuantityHigh, kind::kNumber, 0, 0, 400, false, false},
+    {gridcol::kPriceTax, kind::kNumber, 0, 0, 400, false, false},
+    {gridcol::kTax, kind::kReference, gridcol::kTaxId, 29, 400, true, false},
+    {gridcol::kPrice, kind::kNumber, 0, 0, 400, false, false},
+    {gridcol::kDiscount, kind::kNumber, 0, 0, 400, false, false},
+    {gridcol::kPromiseDate, kind::kDate, 0, 0, 400, false, false},
+    {gridcol::kJob, kind::kReference, gridcol::kJobId, 9, 400, true, false},
+    {gridcol::kReserve1, kind::kText, 0, 0, 420, false, false},
+    {gridcol::kReserve2, kind::kText, 0, 0, 420, false, false},
+    {gridcol::kNumber1, kind::kNumber, 0, 0, 420, false, false},
+    {gridcol::kNumber2, kind::kNumber, 0, 0, 420, false, false},
+    {gridcol::kDateReserve, kind::kDate, 0, 0, 400, false, false},
+    {gridcol::kClientSign, kind::kText, 0, 0, 100, false, false},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "layout/TotalsSeparators.h"
 #include "platform/ui/CheckBox.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
+#include "shell/WindowConstants.h"
 
 namespace qv {
 
@@ -25,17 +28,14 @@ using qv::ui::FlexGrid;
 using qv::ui::Label;
 using shell::HostRect;
 
-constexpr long kVoidStamp = 1024;
+using window::picture::kVoidStamp;
 constexpr long kShadow = qv::ui::Rgb(128, 128, 128);
 constexpr long kCurrentLine = qv::ui::Rgb(0, 0, 255);
 constexpr long kMnemonicLine = qv::ui::Rgb(0, 0, 0);
 constexpr long kErased = qv::ui::Rgb(255, 255, 255);
 constexpr int kMaxRuledLines = 40;
 
-template <class F>
-void Step(F&& f) {
-    shell::IgnoreFailure(std::forward<F>(f));
-}
+using shell::Step;
 
 long Right(const Control& c) {
     return c.Left() + c.Width();
@@ -48,22 +48,9 @@ long Letter(const Control& c) {
     return std::lround(c.FontSize() * 10);
 }
 
-bool BillIsVoid(qv::ui::Form& f) {
-    return f.Array<CheckBox>("chkPrint")(1).Value() == 1;
+bool BillIsVoid(const BillControls& ui) {
+    return ui.Check(check::kVoid).Value() == 1;
 }
-
-// Puts blnRefresh back as it was on every way out.
-class RefreshOff {
-  public:
-    explicit RefreshOff(bool& flag) : flag_(flag), saved_(flag) { flag_ = false; }
-    ~RefreshOff() { flag_ = saved_; }
-    RefreshOff(const RefreshOff&) = delete;
-    RefreshOff& operator=(const RefreshOff&) = delete;
-
-  private:
-    bool& flag_;
-    bool saved_;
-};
 
 }  // namespace
 
@@ -75,14 +62,15 @@ long CAskPrice::LookColor(int intIndex, bool blnErase) const {
 void CAskPrice::DrawTotalBox(bool blnErase) {
     if (!frm_ || !ctx_.clsBaseClass) return;
     qv::ui::Form& f = *frm_;
+    BillControls& ui = Ui();
     shell::clsBaseTools& tools = ctx_.clsBaseClass->BaseTools();
     const long hwnd = f.hWnd();
     const HostRect* clip = &windowUpdate_;
     const long framed = LookColor(5, blnErase);
 
-    // 1. Shadow right of and under the panel.
+    // Shadow right of and under the panel.
     Step([&] {
-        const auto& back = f.Get<Label>("LblBack");
+        const auto& back = ui.Back();
         const long shadow = blnErase ? kErased : kShadow;
         tools.DrawRect(hwnd,
                        HostRect{Right(back), back.Top() + 3 * py_, Right(back) + 2 * px_,
@@ -94,17 +82,17 @@ void CAskPrice::DrawTotalBox(bool blnErase) {
             shadow, true);
     });
 
-    // 2. The line under the title.
+    // The line under the title.
     Step([&] {
-        const auto& title = f.Get<Label>("lblCaption");
+        const auto& title = ui.Title();
         const long y = Bottom(title) + 2 * py_;
         tools.DrawLine(hwnd, title.Left(), y, Right(title), y, LookColor(0, blnErase), 1, clip);
     });
 
-    // 3. The grid box: two frames around the grid and the totals strip.
+    // The grid box: two frames around the grid and the totals strip.
     Step([&] {
-        const auto& grid = f.Get<FlexGrid>("grdCol");
-        const long bottom = f.Array<Label>("lblMemo")(0).Top() - 6 * py_;
+        const auto& grid = ui.Grid();
+        const long bottom = ui.Memo(memo::kNoteCaption).Top() - 6 * py_;
         const HostRect inner{grid.Left() - px_, grid.Top() - py_, Right(grid), bottom};
         const HostRect outer{inner.left - 2 * px_, inner.top - 2 * py_, inner.right + 2 * px_,
                              inner.bottom + 2 * py_};
@@ -112,32 +100,33 @@ void CAskPrice::DrawTotalBox(bool blnErase) {
         tools.DrawRect(hwnd, outer, framed, false);
     });
 
-    // 4. The totals strip: its upper and lower edge, and the line between the note caption and
+    // The totals strip: its upper and lower edge, and the line between the note caption and
     // the note box.
     Step([&] {
-        const auto& grid = f.Get<FlexGrid>("grdCol");
+        const auto& grid = ui.Grid();
         const long upper = Bottom(grid);
         const long lower = upper + grid.RowHeight(0);
         tools.DrawLine(hwnd, grid.Left(), upper, Right(grid), upper, framed, 1, clip);
         tools.DrawLine(hwnd, grid.Left(), lower, Right(grid), lower, framed, 1, clip);
-        const long x = Right(f.Array<Label>("lblNote")(0)) + 2 * px_;
-        tools.DrawLine(hwnd, x, lower, x, f.Array<Label>("lblMemo")(0).Top() - 5 * py_, framed, 1,
+        const long x = Right(ui.Note(note::kCaption)) + 2 * px_;
+        tools.DrawLine(hwnd, x, lower, x, ui.Memo(memo::kNoteCaption).Top() - 5 * py_, framed, 1,
                        clip);
     });
 
-    // 5. The frame of the note text.
+    // The frame of the note text.
     Step([&] {
-        auto memo = f.Array<Label>("lblMemo");
-        tools.DrawRect(hwnd,
-                       HostRect{memo(1).Left() - px_, memo(1).Top() - py_, memo(2).Left() - 2 * px_,
-                                Bottom(memo(1)) + 2 * py_},
-                       framed, false);
+        const Label& note = ui.Memo(memo::kNote);
+        tools.DrawRect(
+            hwnd,
+            HostRect{note.Left() - px_, note.Top() - py_,
+                     ui.Memo(memo::kMakerCaption).Left() - 2 * px_, Bottom(note) + 2 * py_},
+            framed, false);
     });
 
-    // 6. Mnemonic lines under the letter before the closing bracket of "单位(C)" and "模板(D)".
-    for (int i : {0, 4}) {
+    // Mnemonic lines under the letter before the closing bracket of "单位(C)" and "模板(D)".
+    for (int i : {head::kPartnerCaption, head::kTemplateCaption}) {
         Step([&] {
-            const auto& head = f.Array<Label>("lblHead")(i);
+            const auto& head = ui.Head(i);
             if (!head.Visible()) return;
             const long y = Bottom(head);
             tools.DrawLine(hwnd, Right(head) - 2 * Letter(head), y, Right(head) - Letter(head), y,
@@ -145,17 +134,17 @@ void CAskPrice::DrawTotalBox(bool blnErase) {
         });
     }
 
-    // 7. And under that of the note caption "备注(M)".
+    // And under that of the note caption "备注(M)".
     Step([&] {
-        const auto& caption = f.Array<Label>("lblMemo")(0);
+        const auto& caption = ui.Memo(memo::kNoteCaption);
         const long y = Bottom(caption) - 60 + 4 * py_;
         tools.DrawLine(hwnd, Right(caption) - 2 * Letter(caption) - px_, y,
                        Right(caption) - Letter(caption) - px_, y, LookColor(9, blnErase));
     });
 
-    // 8. Separators of the totals strip, one per shown column (pixels, cut to the update).
+    // Separators of the totals strip, one per shown column (pixels, cut to the update).
     Step([&] {
-        const auto& grid = f.Get<FlexGrid>("grdCol");
+        const auto& grid = ui.Grid();
         std::vector<layout::ShownColumn> columns;
         for (int c = grid.LeftCol(); c < grid.Cols(); ++c)
             columns.push_back(layout::ShownColumn{grid.ColPos(c), grid.ColWidth(c)});
@@ -173,18 +162,18 @@ void CAskPrice::DrawTotalBox(bool blnErase) {
 
 void CAskPrice::DrawGridLines() {
     if (!frm_ || !ctx_.clsBaseClass) return;
-    qv::ui::Form& f = *frm_;
+    BillControls& ui = Ui();
     shell::clsBaseTools& tools = ctx_.clsBaseClass->BaseTools();
     blnRefresh = false;
     Step([&] {
-        const auto& grid = f.Get<FlexGrid>("grdCol");
+        const auto& grid = ui.Grid();
         const long hwnd = grid.hWnd();
         const long rowHeight = grid.RowHeight(0);
         const long width = grid.Width();
         const long height = grid.Height();
         const long ruled = LookColor(3, false);
 
-        // 1. A ruled line under every row's place, as if every row had the caption row's
+        // A ruled line under every row's place, as if every row had the caption row's
         // height; the two around the current line in blue.
         const int current = grid.Row();
         const int firstMarked = current - grid.TopRow() + 1;
@@ -194,7 +183,7 @@ void CAskPrice::DrawGridLines() {
             Step([&] { tools.DrawLine(hwnd, 0, y, width, y, marked ? kCurrentLine : ruled); });
         }
 
-        // 2. A line at the right edge of every shown column that ends inside the grid.
+        // A line at the right edge of every shown column that ends inside the grid.
         for (int c = 1; c < grid.Cols() && c < kColumnCount; ++c) {
             Step([&] {
                 if (grid.ColWidth(c) <= 0) return;
@@ -204,9 +193,9 @@ void CAskPrice::DrawGridLines() {
             });
         }
 
-        // 3. The void stamp right of the title's place.
-        if (BillIsVoid(f)) {
-            const long x = Right(f.Get<Label>("lblCaption"));
+        // The void stamp right of the title's place.
+        if (BillIsVoid(ui)) {
+            const long x = Right(ui.Title());
             tools.LoadResPicture(kVoidStamp);
             tools.DrawPicture(hwnd, kVoidStamp, x, rowHeight);
             tools.ReleasePicture(kVoidStamp);
@@ -217,15 +206,14 @@ void CAskPrice::DrawGridLines() {
 
 void CAskPrice::DrawReadOnlyCol() {
     if (!frm_ || !ctx_.clsBaseClass) return;
-    RefreshOff off(blnRefresh);
-    qv::ui::Form& f = *frm_;
+    const auto quiet = shell::Restore(blnRefresh, false);
+    BillControls& ui = Ui();
     Step([&] {
-        const auto& grid = f.Get<FlexGrid>("grdCol");
-        if (!BillIsVoid(f) || !grid.RowIsVisible(grid.Rows() - 1)) return;
+        const auto& grid = ui.Grid();
+        if (!BillIsVoid(ui) || !grid.RowIsVisible(grid.Rows() - 1)) return;
         shell::clsBaseTools& tools = ctx_.clsBaseClass->BaseTools();
         tools.LoadResPicture(kVoidStamp);
-        tools.DrawPicture(grid.hWnd(), kVoidStamp, Right(f.Get<Label>("lblCaption")),
-                          grid.RowHeight(0));
+        tools.DrawPicture(grid.hWnd(), kVoidStamp, Right(ui.Title()), grid.RowHeight(0));
         tools.ReleasePicture(kVoidStamp);
     });
 }
@@ -233,15 +221,15 @@ void CAskPrice::DrawReadOnlyCol() {
 void CAskPrice::DrawDropButtons() {
     if (!frm_ || !ctx_.clsBaseClass) return;
     qv::ui::Form& f = *frm_;
+    BillControls& ui = Ui();
     shell::clsBaseTools& tools = ctx_.clsBaseClass->BaseTools();
     const long hwnd = f.hWnd();
     const HostRect* clip = &windowUpdate_;
-    auto values = f.Array<Label>("lblField");
     for (int i = 1; i < kFieldCount && i < static_cast<int>(Fields.size()); ++i) {
         Step([&] {
             const long fieldKind = Fields[static_cast<std::size_t>(i)].lngKind;
             if (fieldKind != kind::kDate && fieldKind != kind::kReference) return;
-            const Label& value = values(i);
+            const Label& value = ui.Field(i);
             if (!value.Visible()) return;
             tools.DrawDropButton(hwnd,
                                  HostRect{Right(value) - DropButtonWidth(), value.Top(),
@@ -249,9 +237,9 @@ void CAskPrice::DrawDropButtons() {
                                  clip);
         });
     }
-    for (int i : {1, 3, 5}) {
+    for (int i : {head::kPartner, head::kType, head::kTemplate}) {
         Step([&] {
-            const auto& box = f.Array<Label>("lblHead")(i);
+            const auto& box = ui.Head(i);
             if (!box.Visible()) return;
             const long right = Right(box) - 2 * px_;
             tools.DrawDropButton(hwnd,

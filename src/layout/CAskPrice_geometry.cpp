@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "layout/ColumnFit.h"
 #include "layout/FieldLineLayout.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Utf8Text.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
+#include "shell/WindowConstants.h"
 
 namespace qv {
 
@@ -29,17 +32,11 @@ using qv::ui::Control;
 using qv::ui::FlexGrid;
 using qv::ui::Label;
 
-constexpr int kMinWindowWidth = 8985;
-constexpr int kMinWindowHeight = 5600;
-constexpr int kButtonColumnWidth = 1215;
+using window::kButtonColumnWidth;
 constexpr int kCaptionToValue = 195;  // a field's value label sits this far below its caption
 constexpr int kFieldLineHeight = 465;
-constexpr long kNoRightPicture = 11517;
 
-template <class F>
-void Step(F&& f) {
-    shell::IgnoreFailure(std::forward<F>(f));
-}
+using shell::Step;
 
 int Right(const Control& c) {
     return c.Left() + c.Width();
@@ -58,7 +55,8 @@ void CAskPrice::Form_Resize() {
     using qv::ui::WindowState;
     if (!frm_) return;
     qv::ui::Form& f = *frm_;
-    if (f.Array<Label>("lblField").Count() < 2) return;
+    BillControls& ui = Ui();
+    if (!ui.FieldPairsLoaded()) return;
     if (f.GetWindowState() == WindowState::Minimized) return;
 
     // A window wholly beside the screen comes back near its left edge.
@@ -66,50 +64,52 @@ void CAskPrice::Form_Resize() {
         (f.Left() + f.Width() < 0 || f.Left() > qv::ui::Screen().screenWidth))
         Step([&] { f.SetLeft(300); });
 
-    const bool blnOldRefresh = blnRefresh;
-    blnRefresh = false;
+    const auto quiet = shell::Restore(blnRefresh, false);
     ArrangeBill();
     Step([&] { PlaceTotals(); });
 
     // Head line: partner at the panel's left, template at its right, receipt type centred in
     // the room between them.
     Step([&] {
-        auto head = f.Array<Label>("lblHead");
-        const Label& back = f.Get<Label>("LblBack");
-        head(0).SetLeft(back.Left());
-        head(1).SetLeft(Right(head(0)) + 50);
-        head(5).SetLeft(Right(back) - head(5).Width());
-        head(4).SetLeft(head(5).Left() - head(4).Width() - 50);
-        const int room = head(4).Left() - Right(head(1)) - head(2).Width() - head(3).Width() - 150;
-        head(2).SetLeft(Right(head(1)) + 50 + Round(std::max(room, 0) / 2.0));
-        head(3).SetLeft(Right(head(2)) + 50);
+        const auto head = [&](int i) -> Label& { return ui.Head(i); };
+        const Label& back = ui.Back();
+        head(head::kPartnerCaption).SetLeft(back.Left());
+        head(head::kPartner).SetLeft(Right(head(head::kPartnerCaption)) + 50);
+        head(head::kTemplate).SetLeft(Right(back) - head(head::kTemplate).Width());
+        head(head::kTemplateCaption)
+            .SetLeft(head(head::kTemplate).Left() - head(head::kTemplateCaption).Width() - 50);
+        const int room = head(head::kTemplateCaption).Left() - Right(head(head::kPartner)) -
+                         head(head::kTypeCaption).Width() - head(head::kType).Width() - 150;
+        head(head::kTypeCaption)
+            .SetLeft(Right(head(head::kPartner)) + 50 + Round(std::max(room, 0) / 2.0));
+        head(head::kType).SetLeft(Right(head(head::kTypeCaption)) + 50);
     });
 
     // An open editor follows the place it edits.
     Control* editor = ctrInput_;
     const bool editorOpen = editor && !editor->IsParked();
-    const bool editorInGrid = editorOpen && bytRegion == 4;
+    const bool editorInGrid = editorOpen && bytRegion == region::kGrid;
     if (editorOpen) {
         Step([&] {
             switch (bytRegion) {
-                case 1: {
-                    const Label& l = f.Array<Label>("lblHead")(bytIndex);
+                case region::kHead: {
+                    const Label& l = ui.Head(bytIndex);
                     editor->Move(l.Left(), l.Top(), l.Width(), editor->Height());
                     break;
                 }
-                case 2: {
-                    const Label& l = f.Array<Label>("lblField")(bytIndex);
+                case region::kField: {
+                    const Label& l = ui.Field(bytIndex);
                     if (l.Width() >= 2 * px_)
                         editor->Move(l.Left() + px_, l.Top() + py_, l.Width() - 2 * px_,
                                      editor->Height());
                     break;
                 }
-                case 6: {
-                    const Label& l = f.Array<Label>("lblMemo")(bytIndex);
+                case region::kFooter: {
+                    const Label& l = ui.Memo(bytIndex);
                     editor->Move(l.Left(), l.Top(), l.Width(), editor->Height());
                     break;
                 }
-                case 4:
+                case region::kGrid:
                     PlaceGridEditor(lngOldRow, lngOldCol, false);
                     break;
                 default:
@@ -121,7 +121,7 @@ void CAskPrice::Form_Resize() {
     // Keep the edited cell in sight: scroll right until its column ends inside the grid.
     if (editorInGrid) {
         Step([&] {
-            auto& grid = f.Get<FlexGrid>("grdCol");
+            auto& grid = ui.Grid();
             for (int guard = grid.Cols(); guard > 0; --guard) {
                 const int col = grid.Col();
                 if (grid.ColPos(col) + grid.ColWidth(col) <= grid.Width()) break;
@@ -132,7 +132,6 @@ void CAskPrice::Form_Resize() {
             }
         });
     }
-    blnRefresh = blnOldRefresh;
 }
 
 void CAskPrice::ArrangeBill() {
@@ -140,164 +139,166 @@ void CAskPrice::ArrangeBill() {
     if (!frm_) return;
     qv::ui::Form& f = *frm_;
     if (f.GetWindowState() == WindowState::Minimized) return;
+    BillControls& ui = Ui();
 
-    // 1. The window never gets smaller than the bill needs.
+    Step([&] { KeepMinimumSize(); });
     Step([&] {
-        if (f.Height() < kMinWindowHeight || f.Width() < kMinWindowWidth)
-            f.Move(f.Left(), f.Top(), std::max(f.Width(), kMinWindowWidth),
-                   std::max(f.Height(), kMinWindowHeight));
+        ui.Title().SetVisible(true);
+        ui.Title().ZOrder(0);
     });
+    Step([&] { PlacePanel(); });
+    Step([&] { ui.Title().Move(ui.Back().Left() + 12 * px_, ui.Back().Top() + 3 * py_); });
 
-    // 2. Title in front.
-    Step([&] {
-        auto& title = f.Get<Label>("lblCaption");
-        title.SetVisible(true);
-        title.ZOrder(0);
-    });
-
-    // 3. Panel: the window's inner area left of the button column.
-    Step([&] {
-        auto& back = f.Get<Label>("LblBack");
-        back.Move(3 * px_, back.Top(), f.ScaleWidth() - kButtonColumnWidth - 16 * px_,
-                  f.ScaleHeight() - back.Top() - 8 * py_);
-        back.SetVisible(true);
-    });
-
-    // 4. Title at the panel's top left.
-    Step([&] {
-        const auto& back = f.Get<Label>("LblBack");
-        f.Get<Label>("lblCaption").Move(back.Left() + 12 * px_, back.Top() + 3 * py_);
-    });
-
-    // 5. Field lines.
     int lines = 2;
     Step([&] { lines = PlaceFieldLines(); });
-    auto captions = f.Array<Label>("lblFieldCaption");
-    auto values = f.Array<Label>("lblField");
-    for (int i = 0; i < kFieldCount && i < static_cast<int>(Fields.size()); ++i) {
-        Step([&] {
-            const FieldPlaceInfo& place = FieldPlace[static_cast<std::size_t>(i)];
-            Label& caption = captions(i);
-            Label& value = values(i);
-            caption.Move(place.lngLeft, place.lngTop, place.lngWidth, caption.Height());
-            value.Move(place.lngLeft, place.lngTop + kCaptionToValue, place.lngWidth,
-                       value.Height());
-            value.SetVisible(Fields[static_cast<std::size_t>(i)].blnVisible);
-            caption.SetVisible(value.Visible());
-        });
-    }
+    for (int i = 0; i < kFieldCount && i < static_cast<int>(Fields.size()); ++i)
+        Step([&] { PlaceFieldPair(i); });
 
-    // 6.-7. Where the grid starts and where the footer row lies.
+    // The grid starts under the field lines; the footer row lies at the panel's bottom.
     int gridTop = 0;
     int footerTop = 0;
     Step([&] {
-        const auto& back = f.Get<Label>("LblBack");
+        const auto& back = ui.Back();
         gridTop = back.Top() + 8 * py_ + (kFieldLineHeight + 3 * py_) * lines;
-        footerTop = Bottom(back) - f.Array<Label>("lblMemo")(0).Height() - 10 * py_;
+        footerTop = Bottom(back) - ui.Memo(memo::kNoteCaption).Height() - 10 * py_;
     });
+    Step([&] { PlaceFooterRow(footerTop); });
+    Step([&] { PlaceLineNote(); });
+    Step([&] { ui.Total(gridcol::kItem).SetCaption("合计"); });
+    PlaceGrid(gridTop);
+    Step([&] { PlaceButtons(); });
+    Step([&] { PlaceCheckBoxes(); });
+    Step([&] { AlignFooterRow(); });
 
-    // 8. Footer row: maker's name at the right, at least six letters wide, its caption left of
-    // it, the note caption at the left and the note text between them.
-    Step([&] {
-        const auto& back = f.Get<Label>("LblBack");
-        auto memo = f.Array<Label>("lblMemo");
-        Label& maker = memo(3);
-        const int letters = static_cast<int>(qv::ui::CharCount(maker.Caption()));
-        // Wide characters take the room they need; a Latin name reads as the letters count.
-        const int width =
-            std::max(f.TextWidth("A") * std::max(letters, 6), f.TextWidth(maker.Caption())) +
-            4 * px_;
-        maker.Move(Right(back) - 6 * px_ - width, footerTop - py_, width, maker.Height());
-        memo(2).Move(maker.Left() - 3 * px_ - memo(2).Width(), footerTop);
-        memo(0).Move(back.Left() + 6 * px_, footerTop);
-        const int noteLeft = Right(memo(0)) + 3 * px_;
-        memo(1).Move(noteLeft, footerTop, std::max<int>(0, memo(2).Left() - 6 * px_ - noteLeft),
-                     memo(1).Height());
-    });
-
-    // 9. Note caption and box above the footer row.
-    Step([&] {
-        const auto& back = f.Get<Label>("LblBack");
-        auto note = f.Array<Label>("lblNote");
-        Label& caption = note(0);
-        caption.Move(back.Left() + 9 * px_,
-                     f.Array<Label>("lblMemo")(0).Top() - caption.Height() - 6 * py_);
-        note(1).Move(Right(caption) + 5 * px_, caption.Top(),
-                     std::max<int>(0, Right(back) - Right(caption) - 18 * px_), note(1).Height());
-        caption.SetVisible(true);
-        note(1).SetVisible(true);
-    });
-
-    // 10.
-    Step([&] { f.Array<Label>("lblTotal")(1).SetCaption("合计"); });
-
-    // 11. Grid between the field lines and the note, with one row's height left under it for
-    // the totals; drawn once, after its columns are fitted.
-    FlexGrid* grid = nullptr;
-    Step([&] {
-        grid = &f.Get<FlexGrid>("grdCol");
-        grid->SetRedraw(false);
-    });
-    if (grid) {
-        Step([&] {
-            const auto& back = f.Get<Label>("LblBack");
-            const int limit = f.Array<Label>("lblNote")(0).Top() - 6 * py_ - grid->RowHeight(0);
-            grid->Move(back.Left() + 8 * px_, gridTop, std::max<int>(0, back.Width() - 16 * px_),
-                       std::max<int>(0, limit - gridTop + 3 * py_));
-        });
-        Step([&] { FitColumns(); });
-        Step([&] { PlaceTotals(); });
-        Step([&] { grid->SetVisible(true); });
-        Step([&] { grid->SetRedraw(true); });
-    }
-
-    // 12. Command buttons in a column at the right; 8, 6 and 7 stacked under 5.
-    Step([&] {
-        auto buttons = f.Array<CommandButton>("cmdButton");
-        for (CommandButton* b : buttons.Elements())
-            b->SetLeft(f.ScaleWidth() - b->Width() - 5 * px_);
-        buttons(8).SetTop(Bottom(buttons(5)) + 2 * py_);
-        buttons(6).SetTop(Bottom(buttons(8)) + 2 * py_);
-        buttons(7).SetTop(Bottom(buttons(6)) + 2 * py_);
-        if (!buttons(0).Visible())
-            for (CommandButton* b : buttons.Elements()) b->SetVisible(true);
-    });
-
-    // 13. Check boxes in the same column.
-    Step([&] {
-        const int width = f.Array<CommandButton>("cmdButton")(0).Width();
-        for (CheckBox* c : f.Array<CheckBox>("chkPrint").Elements()) {
-            c->SetLeft(f.ScaleWidth() - 5 * px_ - width);
-            c->SetVisible(true);
-        }
-    });
-
-    // 14. Footer fine-tuning: captions line up with the bordered note text; the approval
-    // state sits under the buttons with its "..." button at its right end.
-    Step([&] {
-        auto memo = f.Array<Label>("lblMemo");
-        memo(0).SetTop(memo(0).Top() + 3 * py_);
-        memo(1).SetTop(memo(1).Top() + 2 * py_);
-        memo(2).SetTop(memo(0).Top());
-        memo(3).SetTop(memo(0).Top());
-        memo(4).Move(f.Array<CommandButton>("cmdButton")(0).Left(), memo(0).Top());
-        auto& confirm = f.Get<CommandButton>("cmdConfirmInfo");
-        confirm.Move(Right(memo(4)) - confirm.Width() - px_, Round(memo(4).Top() - py_ / 2.0),
-                     confirm.Width(), std::max<int>(0, memo(4).Height() - static_cast<int>(py_)));
-    });
-
-    // 15. Repaint; the decoration follows with the next paint once blnRefresh is back on (the
+    // Repaint; the decoration follows with the next paint once blnRefresh is back on (the
     // controls moved above all lie on the window's face).
     Step([&] {
         f.Refresh();
         f.Invalidate();
     });
     Step([&] {
-        const auto& back = f.Get<Label>("LblBack");
-        auto& picture = f.Get<qv::ui::PictureBox>("PicHasNotQuery");
+        const auto& back = ui.Back();
+        auto& picture = ui.NoQuery();
         picture.Move(back.Left() + Round((back.Width() - picture.Width()) / 2.0),
                      back.Top() + Round((back.Height() - picture.Height()) / 3.0));
     });
+}
+
+void CAskPrice::KeepMinimumSize() {
+    qv::ui::Form& f = *frm_;
+    if (f.Height() < window::kMinHeight || f.Width() < window::kMinWidth)
+        f.Move(f.Left(), f.Top(), std::max(f.Width(), window::kMinWidth),
+               std::max(f.Height(), window::kMinHeight));
+}
+
+void CAskPrice::PlacePanel() {
+    auto& back = Ui().Back();
+    back.Move(3 * px_, back.Top(), frm_->ScaleWidth() - kButtonColumnWidth - 16 * px_,
+              frm_->ScaleHeight() - back.Top() - 8 * py_);
+    back.SetVisible(true);
+}
+
+void CAskPrice::PlaceFieldPair(int intIndex) {
+    BillControls& ui = Ui();
+    const FieldPlaceInfo& place = FieldPlace[static_cast<std::size_t>(intIndex)];
+    Label& caption = ui.FieldCaption(intIndex);
+    Label& value = ui.Field(intIndex);
+    caption.Move(place.lngLeft, place.lngTop, place.lngWidth, caption.Height());
+    value.Move(place.lngLeft, place.lngTop + kCaptionToValue, place.lngWidth, value.Height());
+    value.SetVisible(Fields[static_cast<std::size_t>(intIndex)].blnVisible);
+    caption.SetVisible(value.Visible());
+}
+
+void CAskPrice::PlaceFooterRow(int intTop) {
+    qv::ui::Form& f = *frm_;
+    BillControls& ui = Ui();
+    const auto& back = ui.Back();
+    const auto memo = [&](int i) -> Label& { return ui.Memo(i); };
+    Label& maker = memo(memo::kMaker);
+    const int letters = static_cast<int>(qv::ui::CharCount(maker.Caption()));
+    // Wide characters take the room they need; a Latin name reads as the letters count.
+    const int width =
+        std::max(f.TextWidth("A") * std::max(letters, 6), f.TextWidth(maker.Caption())) + 4 * px_;
+    maker.Move(Right(back) - 6 * px_ - width, intTop - py_, width, maker.Height());
+    Label& makerCaption = memo(memo::kMakerCaption);
+    makerCaption.Move(maker.Left() - 3 * px_ - makerCaption.Width(), intTop);
+    Label& noteCaption = memo(memo::kNoteCaption);
+    noteCaption.Move(back.Left() + 6 * px_, intTop);
+    const int noteLeft = Right(noteCaption) + 3 * px_;
+    Label& note = memo(memo::kNote);
+    note.Move(noteLeft, intTop, std::max<int>(0, makerCaption.Left() - 6 * px_ - noteLeft),
+              note.Height());
+}
+
+void CAskPrice::PlaceLineNote() {
+    BillControls& ui = Ui();
+    const auto& back = ui.Back();
+    Label& caption = ui.Note(note::kCaption);
+    Label& text = ui.Note(note::kText);
+    caption.Move(back.Left() + 9 * px_,
+                 ui.Memo(memo::kNoteCaption).Top() - caption.Height() - 6 * py_);
+    text.Move(Right(caption) + 5 * px_, caption.Top(),
+              std::max<int>(0, Right(back) - Right(caption) - 18 * px_), text.Height());
+    caption.SetVisible(true);
+    text.SetVisible(true);
+}
+
+void CAskPrice::PlaceGrid(int intTop) {
+    BillControls& ui = Ui();
+    FlexGrid* grid = nullptr;
+    Step([&] {
+        grid = &ui.Grid();
+        grid->SetRedraw(false);
+    });
+    if (!grid) return;
+    Step([&] {
+        const auto& back = ui.Back();
+        const int limit = ui.Note(note::kCaption).Top() - 6 * py_ - grid->RowHeight(0);
+        grid->Move(back.Left() + 8 * px_, intTop, std::max<int>(0, back.Width() - 16 * px_),
+                   std::max<int>(0, limit - intTop + 3 * py_));
+    });
+    Step([&] { FitColumns(); });
+    Step([&] { PlaceTotals(); });
+    Step([&] { grid->SetVisible(true); });
+    Step([&] { grid->SetRedraw(true); });
+}
+
+void CAskPrice::PlaceButtons() {
+    BillControls& ui = Ui();
+    const int right = frm_->ScaleWidth() - 5 * px_;
+    for (CommandButton* b : ui.Buttons()) b->SetLeft(right - b->Width());
+    const auto under = [&](int below, int button) {
+        ui.Button(button).SetTop(Bottom(ui.Button(below)) + 2 * py_);
+    };
+    under(button::kExecution, button::kSelectSources);
+    under(button::kSelectSources, button::kPrint);
+    under(button::kPrint, button::kApproval);
+    if (!ui.Button(button::kNext).Visible())
+        for (CommandButton* b : ui.Buttons()) b->SetVisible(true);
+}
+
+void CAskPrice::PlaceCheckBoxes() {
+    BillControls& ui = Ui();
+    const int width = ui.Button(button::kNext).Width();
+    for (CheckBox* c : ui.Checks()) {
+        c->SetLeft(frm_->ScaleWidth() - 5 * px_ - width);
+        c->SetVisible(true);
+    }
+}
+
+void CAskPrice::AlignFooterRow() {
+    BillControls& ui = Ui();
+    const auto memo = [&](int i) -> Label& { return ui.Memo(i); };
+    Label& noteCaption = memo(memo::kNoteCaption);
+    noteCaption.SetTop(noteCaption.Top() + 3 * py_);
+    memo(memo::kNote).SetTop(memo(memo::kNote).Top() + 2 * py_);
+    memo(memo::kMakerCaption).SetTop(noteCaption.Top());
+    memo(memo::kMaker).SetTop(noteCaption.Top());
+    Label& status = memo(memo::kStatus);
+    status.Move(ui.Button(button::kNext).Left(), noteCaption.Top());
+    auto& confirm = ui.ConfirmInfo();
+    confirm.Move(Right(status) - confirm.Width() - px_, Round(status.Top() - py_ / 2.0),
+                 confirm.Width(), std::max<int>(0, status.Height() - static_cast<int>(py_)));
 }
 
 int CAskPrice::PlaceFieldLines() {
@@ -313,7 +314,7 @@ int CAskPrice::PlaceFieldLines() {
         slots[k] = layout::FieldSlot{field.blnVisible, field.bytLine, twips};
     }
     layout::FieldLineFrame frame;
-    frame.firstTop = frm_->Get<Label>("LblBack").Top() + 4 * py_;
+    frame.firstTop = Ui().Back().Top() + 4 * py_;
     frame.lineStep = kFieldLineHeight + 3 * py_;
     frame.rightEdge = frm_->ScaleWidth() - (kButtonColumnWidth + 5 * px_) - 10 * px_;
     frame.gap = 2 * px_;
@@ -327,7 +328,7 @@ int CAskPrice::PlaceFieldLines() {
 }
 
 void CAskPrice::FitColumns() {
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     const int cols = std::min(grid.Cols(), kColumnCount);
     std::vector<long> widths(static_cast<std::size_t>(cols));
     for (int c = 0; c < cols; ++c) widths[static_cast<std::size_t>(c)] = grid.ColWidth(c);
@@ -338,10 +339,11 @@ void CAskPrice::FitColumns() {
 
 void CAskPrice::PlaceTotals() {
     if (!frm_) return;
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
-    auto totals = frm_->Array<Label>("lblTotal");
+    BillControls& ui = Ui();
+    auto& grid = ui.Grid();
+    const auto totals = [&](int c) -> Label& { return ui.Total(c); };
     const int height = std::max<int>(0, grid.RowHeight(0) - 5);
-    const int top = frm_->Array<Label>("lblNote")(0).Top() - height - 2 * py_;
+    const int top = ui.Note(note::kCaption).Top() - height - 2 * py_;
     Step([&] { totals(0).SetCaption(""); });
     for (int c = 1; c < kColumnCount; ++c) {
         Step([&] {
@@ -364,7 +366,7 @@ void CAskPrice::PlaceTotals() {
                     ? std::max<int>(0, grid.Width() - pos - static_cast<int>(px_) - 40)
                     : (width < 41 ? 0 : width - 40);
             label.Move(grid.Left() + pos + 20, top, labelWidth, height);
-            if (c == 1)
+            if (c == gridcol::kItem)
                 label.SetAlignment(qv::ui::alignment::kCenter);
             else
                 label.SetAlignment(Columns[k].lngKind == kind::kNumber ? qv::ui::alignment::kRight
@@ -372,7 +374,7 @@ void CAskPrice::PlaceTotals() {
             label.SetVisible(true);
         });
     }
-    Step([&] { totals(1).SetCaption("合计"); });
+    Step([&] { totals(gridcol::kItem).SetCaption("合计"); });
     // The filler covers the rest of the strip up to the grid's right edge; label 46 holds the
     // place of the last column placed.
     Step([&] {
@@ -382,42 +384,44 @@ void CAskPrice::PlaceTotals() {
         filler.Move(left, top, std::max<int>(0, width), height);
         filler.SetVisible(width >= 1);
     });
-    Step([&] { totals(5).ZOrder(0); });
+    // The total under the fourth custom item ends in front of the others.
+    Step([&] { totals(gridcol::kCustom0 + 3).ZOrder(0); });
 }
 
 void CAskPrice::MoveMemo() {
     if (!frm_) return;
     qv::ui::Form& f = *frm_;
     Step([&] {
-        const auto& back = f.Get<Label>("LblBack");
-        auto memo = f.Array<Label>("lblMemo");
-        Label& maker = memo(3);
+        BillControls& ui = Ui();
+        const auto& back = ui.Back();
+        Label& maker = ui.Memo(memo::kMaker);
+        Label& makerCaption = ui.Memo(memo::kMakerCaption);
+        Label& noteCaption = ui.Memo(memo::kNoteCaption);
+        Label& note = ui.Memo(memo::kNote);
         // As wide as the name itself.
         const int width = f.TextWidth(maker.Caption()) + 4 * px_;
-        maker.Move(Right(back) - 6 * px_ - width, memo(0).Top(), width, maker.Height());
-        memo(2).Move(maker.Left() - 3 * px_ - memo(2).Width(), memo(0).Top());
-        memo(0).SetLeft(back.Left() + 5 * px_);
-        const int noteLeft = Right(memo(0)) + 3 * px_;
-        memo(1).Move(noteLeft, memo(1).Top(), std::max<int>(0, memo(2).Left() - 3 * px_ - noteLeft),
-                     memo(1).Height());
+        maker.Move(Right(back) - 6 * px_ - width, noteCaption.Top(), width, maker.Height());
+        makerCaption.Move(maker.Left() - 3 * px_ - makerCaption.Width(), noteCaption.Top());
+        noteCaption.SetLeft(back.Left() + 5 * px_);
+        const int noteLeft = Right(noteCaption) + 3 * px_;
+        note.Move(noteLeft, note.Top(), std::max<int>(0, makerCaption.Left() - 3 * px_ - noteLeft),
+                  note.Height());
         maker.ZOrder(0);
         if (ctx_.clsBaseClass) {
-            const shell::HostRect strip{memo(1).Left(), memo(1).Top() - 2 * py_, maker.Left(),
-                                        Bottom(memo(1)) + 3 * py_};
+            const shell::HostRect strip{note.Left(), note.Top() - 2 * py_, maker.Left(),
+                                        Bottom(note) + 3 * py_};
             ctx_.clsBaseClass->BaseTools().InvalidateRect(f.hWnd(), strip);
         }
     });
 }
 
 void CAskPrice::AdjustMemoPosition() {
-    const bool blnOldRefresh = blnRefresh;
-    blnRefresh = false;
+    const auto quiet = shell::Restore(blnRefresh, false);
     MoveMemo();
-    blnRefresh = blnOldRefresh;
 }
 
 void CAskPrice::ScrollBarExist(bool& blnHscroll, bool& blnVscroll) {
-    const auto& grid = frm_->Get<FlexGrid>("grdCol");
+    const auto& grid = Ui().Grid();
     layout::GridScrollFacts facts;
     facts.sumOfColWidth = lngSumOfColWidth();
     facts.width = grid.Width();
@@ -440,7 +444,7 @@ void CAskPrice::ScrollBarExist(bool& blnHscroll, bool& blnVscroll) {
 }
 
 bool CAskPrice::blnRowIsVisible(long RowNo) {
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     if (grid.Rows() <= 1) grid.SetRows(2);
     if (RowNo < 0 || RowNo >= grid.Rows()) return false;
     const int row = static_cast<int>(RowNo);
@@ -453,14 +457,14 @@ bool CAskPrice::blnRowIsVisible(long RowNo) {
 }
 
 long CAskPrice::lngSumOfColWidth() {
-    const auto& grid = frm_->Get<FlexGrid>("grdCol");
+    const auto& grid = Ui().Grid();
     long sum = 0;
     for (int c = 0; c < grid.Cols(); ++c) sum += grid.ColWidth(c);
     return sum;
 }
 
 void CAskPrice::setGrdAlign() {
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     for (int c = 0; c < grid.Cols() && c < static_cast<int>(Columns.size()); ++c) {
         if (Columns[static_cast<std::size_t>(c)].lngKind == kind::kNumber)
             grid.SetColAlignment(c, qv::ui::flex::kAlignRightCenter);
@@ -470,10 +474,11 @@ void CAskPrice::setGrdAlign() {
 void CAskPrice::ShowNoRightPicture() {
     if (!frm_) return;
     Step([&] {
-        auto& picture = frm_->Get<qv::ui::PictureBox>("picNoRight");
-        if (ctx_.mainForm && ctx_.mainForm->mclsDllInterface().loadPictureRes(kNoRightPicture, 0))
-            picture.SetPicture(static_cast<int>(kNoRightPicture));
-        const auto& back = frm_->Get<Label>("LblBack");
+        auto& picture = Ui().NoRight();
+        if (ctx_.mainForm &&
+            ctx_.mainForm->mclsDllInterface().loadPictureRes(window::picture::kNoAccess, 0))
+            picture.SetPicture(static_cast<int>(window::picture::kNoAccess));
+        const auto& back = Ui().Back();
         picture.Move(back.Left() + Round((back.Width() - picture.Width()) / 2.0),
                      back.Top() + Round((back.Height() - picture.Height()) / 2.0));
         picture.SetVisible(true);

@@ -4,11 +4,16 @@
 // the part of the grid that its scroll bars leave.
 #include <algorithm>
 
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/NumberEdit.h"
 #include "platform/ui/ReferenceList.h"
+#include "platform/ui/TextBox.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/WindowConstants.h"
 
 namespace qv {
 
@@ -18,24 +23,18 @@ using qv::ui::Control;
 using qv::ui::FlexGrid;
 using qv::ui::ReferenceList;
 
-constexpr int kClientSignColumn = 26;  // toggled by entering it, never edited
-
-template <class F>
-void Step(F&& f) {
-    shell::IgnoreFailure(std::forward<F>(f));
-}
+using shell::Step;
 
 }  // namespace
 
 void CAskPrice::PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResize) {
     if (!frm_) return;
-    qv::ui::Form& f = *frm_;
-    FlexGrid* grid = nullptr;
-    Step([&] { grid = &f.Get<FlexGrid>("grdCol"); });
-    if (!grid) return;
+    BillControls& ui = Ui();
+    FlexGrid* grid = &ui.Grid();
 
-    // 1. The editor of the current column's kind; a lookup column keeps the lookup editor
-    // that entering the cell chose. The other editors are hidden.
+    // The editor of the current column's kind; a lookup column keeps the lookup editor that
+    // entering the cell chose. The other editors are hidden. The partner's mark is toggled by
+    // entering its cell, never edited.
     Control* editor = nullptr;
     bool lookup = false;
     bool noEditor = false;
@@ -44,33 +43,31 @@ void CAskPrice::PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResi
         const long columnKind = col < static_cast<int>(Columns.size())
                                     ? Columns[static_cast<std::size_t>(col)].lngKind
                                     : kind::kText;
-        if (col == kClientSignColumn) {
+        if (col == gridcol::kClientSign) {
             noEditor = true;
         } else if (columnKind == kind::kNumber) {
-            editor = f.Find("curInput");
+            editor = &ui.NumberEditor();
         } else if (columnKind == kind::kDate) {
-            editor = f.Find("dtmInput");
+            editor = &ui.DateEditor();
         } else if (columnKind == kind::kReference) {
             lookup = true;
             if (dynamic_cast<ReferenceList*>(ctrInput_)) editor = ctrInput_;
         } else {
-            editor = f.Find("txtInput");
+            editor = &ui.TextEditor();
         }
     });
-    for (const char* name : {"dtmInput", "curInput", "txtInput"}) {
+    for (Control* other :
+         std::initializer_list<Control*>{&ui.DateEditor(), &ui.NumberEditor(), &ui.TextEditor()}) {
         Step([&] {
-            if (Control* other = f.Find(name); other && other != editor) other->SetVisible(false);
+            if (other != editor) other->SetVisible(false);
         });
     }
     if (!lookup) {
-        for (int i : {0, 1})
-            Step([&] {
-                if (Control* other = f.Find("refInput", i)) other->SetVisible(false);
-            });
+        for (int i : {0, 1}) Step([&] { ui.Lookup(i).SetVisible(false); });
     }
     if (noEditor) return;
 
-    // 2. Commit the open input and park the editor off the grid.
+    // Commit the open input and park the editor off the grid.
     if (lngRowno < grid->FixedRows() || lngRowno >= grid->Rows() || lngColNo < 0 ||
         lngColNo >= grid->Cols() || !editor)
         return;
@@ -82,12 +79,12 @@ void CAskPrice::PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResi
     Step([&] { CommitOpenEditor(); });
     Step([&] { editor->Move(-5000, -1000, 500, editor->Height()); });
 
-    // 3. Only over a row that is wholly shown.
+    // Only over a row that is wholly shown.
     bool rowShown = false;
     Step([&] { rowShown = blnRowIsVisible(row); });
     if (!rowShown) return;
 
-    // 4. The room the scroll bars leave.
+    // The room the scroll bars leave.
     bool horizontal = false;
     bool vertical = false;
     Step([&] { ScrollBarExist(horizontal, vertical); });
@@ -96,7 +93,7 @@ void CAskPrice::PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResi
     const int usableWidth =
         grid->Width() - (vertical ? static_cast<int>(ScrollBarWidth()) : static_cast<int>(px_));
 
-    // 5. A hidden current column: the editor stays where it is, in front.
+    // A hidden current column: the editor stays where it is, in front.
     bool columnHidden = true;
     Step([&] {
         const int current = grid->Col();
@@ -117,7 +114,7 @@ void CAskPrice::PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResi
         const int gridLeft = grid->Left();
         const int gridTop = grid->Top();
 
-        // 6. Width: the cell's less a margin, cut at the usable width.
+        // Width: the cell's less a margin, cut at the usable width.
         const int cellWidth = pos + colWidth <= usableWidth ? (colWidth < 21 ? 0 : colWidth - 20)
                                                             : usableWidth - pos - 20;
         int top = gridTop + rowPos;
@@ -126,13 +123,13 @@ void CAskPrice::PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResi
         int height = 0;
         bool place = false;
         if (!blnCtrNotResize) {
-            // 7. Sized to the cell.
+            // Sized to the cell.
             height = rowPos + captionHeight <= usableHeight ? captionHeight - 10
                                                             : usableHeight - rowPos - 40;
             place = top >= gridTop + captionHeight && top + height <= gridTop + usableHeight &&
                     left >= gridLeft && left <= gridLeft + usableWidth && width >= 1;
         } else {
-            // 8. The editor keeps its height, and its width in the first columns; it is
+            // The editor keeps its height, and its width in the first columns; it is
             // shifted left to end inside the grid.
             const int current = grid->Col();
             height = ownHeight;
@@ -142,7 +139,6 @@ void CAskPrice::PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResi
                     left >= gridLeft && left <= gridLeft + usableWidth && width >= 1 && height >= 1;
         }
         if (!place || height < 0) return;
-        // 9.
         editor->Move(left, top, width, height);
         if (!editor->Visible()) editor->SetVisible(true);
         editor->ZOrder(0);
@@ -159,12 +155,12 @@ void CAskPrice::grdCol_Scroll() {
     // The edited value goes into its cell before the editor leaves it (the write needs the
     // editor still in place).
     Control* editor = ctrInput_;
-    if (bytRegion == 4 && editor && editor->Visible() && editor->Left() > 0) {
+    if (bytRegion == region::kGrid && editor && editor->Visible() && editor->Left() > 0) {
         Step([&] { WriteEditorToRememberedCell(); });
-        Step([&] { editor->Move(-32000, -32000); });
+        Step([&] { editor->Move(window::kParked, window::kParked); });
     }
     blnRefresh = false;
-    if (bytRegion == 4 || bytRegion == 3) {
+    if (bytRegion == region::kGrid || bytRegion == region::kGridSpare) {
         Step([&] { ButtonLocal(lngOldRow, lngOldCol, false); });
         Step([&] {
             if (ctrInput_ && ctrInput_->Left() > 0) ctrInput_->SetFocus();

@@ -3,6 +3,7 @@
 // layout or the keyboard navigation takes it.
 #include <cmath>
 
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/Message.h"
 #include "platform/ui/ReferenceList.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
+#include "shell/WindowConstants.h"
 
 namespace qv {
 
@@ -18,17 +21,10 @@ namespace {
 using qv::ui::FlexGrid;
 using qv::ui::MessageId;
 
-constexpr int kMinWindowWidth = 8985;  // twips
-constexpr int kMinWindowHeight = 5600;
-constexpr int kMaxTrackWidth = 1800;  // pixels
-constexpr int kMaxTrackHeight = 1600;
 constexpr int kNarrowestColumn = 490;
 constexpr int kBorderGrip = 50;  // how near a column border a press starts a resize
 
-template <class F>
-void Step(F&& f) {
-    shell::IgnoreFailure(std::forward<F>(f));
-}
+using shell::Step;
 
 // An update rectangle in twips as whole pixels covering it.
 shell::HostRect ToPixels(const qv::ui::Rect& r, long px, long py) {
@@ -36,18 +32,6 @@ shell::HostRect ToPixels(const qv::ui::Rect& r, long px, long py) {
     auto up = [](long v, long unit) { return static_cast<long>(std::ceil(double(v) / unit)); };
     return shell::HostRect{down(r.left, px), down(r.top, py), up(r.right, px), up(r.bottom, py)};
 }
-
-// Clears a flag on every way out.
-class FlagOn {
-  public:
-    explicit FlagOn(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagOn() { flag_ = false; }
-    FlagOn(const FlagOn&) = delete;
-    FlagOn& operator=(const FlagOn&) = delete;
-
-  private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -57,7 +41,7 @@ bool CAskPrice::HookedGridMessage(qv::ui::Message& m) {
         case MessageId::LButtonDown: {
             // A press near a column border in the caption row starts a column resize.
             Step([&] {
-                const auto& grid = frm_->Get<FlexGrid>("grdCol");
+                const auto& grid = Ui().Grid();
                 const int x = m.x * static_cast<int>(px_);
                 const int y = m.y * static_cast<int>(py_);
                 if (grid.RowAt(y) != 0) return;
@@ -75,7 +59,7 @@ bool CAskPrice::HookedGridMessage(qv::ui::Message& m) {
             // Whatever the user dragged: column 0 and hidden columns closed, shown ones at
             // least 490 wide. The catalogue keeps its widths.
             Step([&] {
-                auto& grid = frm_->Get<FlexGrid>("grdCol");
+                auto& grid = Ui().Grid();
                 if (grid.ColWidth(0) > 0) grid.SetColWidth(0, 0);
                 for (int c = 1; c < grid.Cols() && c < static_cast<int>(Columns.size()); ++c) {
                     if (!Columns[static_cast<std::size_t>(c)].blnVisible) {
@@ -87,21 +71,18 @@ bool CAskPrice::HookedGridMessage(qv::ui::Message& m) {
             });
             if (!blnColResizing_) return false;
             blnColResizing_ = false;
-            const bool blnOldRefresh = blnRefresh;
-            blnRefresh = false;
-            if (bytRegion == 4 || bytRegion == 3) {
+            const auto quiet = shell::Restore(blnRefresh, false);
+            if (bytRegion == region::kGrid || bytRegion == region::kGridSpare) {
                 Step([&] {
-                    auto& grid = frm_->Get<FlexGrid>("grdCol");
-                    const bool binding = blnCtrlBinding;
-                    blnCtrlBinding = false;
+                    auto& grid = Ui().Grid();
+                    const auto unbound = shell::Restore(blnCtrlBinding, false);
                     shell::IgnoreFailure([&] {
                         grid.SetCurrentCell(static_cast<int>(lngOldRow),
                                             static_cast<int>(lngOldCol));
                     });
-                    blnCtrlBinding = binding;
                 });
                 Step([&] {
-                    const auto& grid = frm_->Get<FlexGrid>("grdCol");
+                    const auto& grid = Ui().Grid();
                     PlaceGridEditor(grid.Row(), grid.Col(), false);
                 });
                 Step([&] {
@@ -113,24 +94,22 @@ bool CAskPrice::HookedGridMessage(qv::ui::Message& m) {
             // The totals strip and the frames under the grid are drawn again.
             Step([&] {
                 if (!ctx_.clsBaseClass) return;
-                const auto& grid = frm_->Get<FlexGrid>("grdCol");
-                const auto& back = frm_->Get<qv::ui::Label>("LblBack");
-                const shell::HostRect strip{
-                    grid.Left(), grid.Top() + grid.Height() + py_,
-                    back.Left() + back.Width() - 9 * px_,
-                    frm_->Array<qv::ui::Label>("lblNote")(1).Top() - 2 * py_};
+                const auto& grid = Ui().Grid();
+                const auto& back = Ui().Back();
+                const shell::HostRect strip{grid.Left(), grid.Top() + grid.Height() + py_,
+                                            back.Left() + back.Width() - 9 * px_,
+                                            Ui().Note(note::kText).Top() - 2 * py_};
                 ctx_.clsBaseClass->BaseTools().InvalidateRect(frm_->hWnd(), strip);
             });
-            blnRefresh = blnOldRefresh;
             return false;
         }
         case MessageId::Paint: {
             if (!blnRefresh || blnGridPainting_) return false;
-            FlagOn painting(blnGridPainting_);
+            const auto painting = shell::Restore(blnGridPainting_, true);
             gridUpdate_ = ToPixels(m.update, px_, py_);
             m.CallDefault();
             Step([&] {
-                if (!frm_->Get<FlexGrid>("grdCol").Visible()) return;
+                if (!Ui().Grid().Visible()) return;
                 DrawReadOnlyCol();
                 DrawGridLines();
             });
@@ -156,11 +135,11 @@ bool CAskPrice::HookedWindowMessage(qv::ui::Message& m) {
         case MessageId::GetMinMaxInfo: {
             if (m.minMax) {
                 m.minMax->minTrackWidth =
-                    static_cast<int>(std::lround(double(kMinWindowWidth) / px_));
+                    static_cast<int>(std::lround(double(window::kMinWidth) / px_));
                 m.minMax->minTrackHeight =
-                    static_cast<int>(std::lround(double(kMinWindowHeight) / py_));
-                m.minMax->maxTrackWidth = kMaxTrackWidth;
-                m.minMax->maxTrackHeight = kMaxTrackHeight;
+                    static_cast<int>(std::lround(double(window::kMinHeight) / py_));
+                m.minMax->maxTrackWidth = window::kMaxTrackWidth;
+                m.minMax->maxTrackHeight = window::kMaxTrackHeight;
             }
             m.result = 0;
             return true;
@@ -170,7 +149,7 @@ bool CAskPrice::HookedWindowMessage(qv::ui::Message& m) {
             windowUpdate_ = ToPixels(m.update, px_, py_);
             m.CallDefault();
             Step([&] {
-                if (!frm_->Get<FlexGrid>("grdCol").Visible()) return;
+                if (!Ui().Grid().Visible()) return;
                 DrawTotalBox(false);
                 DrawDropButtons();
             });

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/ReferenceList.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
+#include "shell/WindowConstants.h"
 
 namespace qv {
 
@@ -22,12 +25,13 @@ namespace {
 using qv::ui::FlexGrid;
 using qv::ui::Label;
 
-constexpr int kLayoutKind = 4;
-
 // A template row names something the catalogue does not have.
 struct TemplateRowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The lookup list of delivery addresses carries this tag.
+constexpr const char* kAddressListTag = "11";
 
 std::string WithoutColons(std::string text) {
     for (const std::string colon : {":", "："}) {
@@ -37,48 +41,34 @@ std::string WithoutColons(std::string text) {
     return text;
 }
 
-long TagNumber(const qv::ui::Control& c) {
-    return host::TextToLng(c.Tag());
+// Grid drawing off and cell handling waiting (binding false) until the returned scope ends;
+// then both are on again, however the work ends.
+auto PauseGrid(FlexGrid& grid, bool& binding) {
+    grid.SetRedraw(false);
+    binding = false;
+    return shell::OnExit([&grid, &binding] {
+        grid.SetRedraw(true);
+        binding = true;
+    });
 }
-
-// Restores the grid's drawing and the controller's flags however the work ends.
-class GridPause {
-  public:
-    GridPause(FlexGrid& grid, bool& binding) : grid_(grid), binding_(binding) {
-        grid_.SetRedraw(false);
-        binding_ = false;
-    }
-    ~GridPause() {
-        grid_.SetRedraw(true);
-        binding_ = true;
-    }
-    GridPause(const GridPause&) = delete;
-    GridPause& operator=(const GridPause&) = delete;
-
-  private:
-    FlexGrid& grid_;
-    bool& binding_;
-};
 
 }  // namespace
 
 void CAskPrice::TemplateChange(long lngTemplateID) {
     if (!frm_ || !ctx_.clsAccountBase) return;
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
-    auto captions = frm_->Array<Label>("lblFieldCaption");
+    BillControls& ui = Ui();
+    auto& grid = ui.Grid();
 
     // Drawing off and cell handling waiting until the template is applied, whatever happens.
-    GridPause pause(grid, blnCtrlBinding);
+    const auto pause = PauseGrid(grid, blnCtrlBinding);
     blnRefresh = false;
-    struct RefreshOn {
-        bool& flag;
-        ~RefreshOn() { flag = true; }
-    } refreshOn{blnRefresh};
+    shell::OnExit refreshOn([this] { blnRefresh = true; });
 
-    try {
+    // The template stops where it fails: what was not reached stays hidden.
+    const bool applied = shell::IgnoreFailure([&] {
         const db::ResultSet rows = ctx_.clsAccountBase->AccountConnection().Query(
             "SELECT * FROM templateformat WHERE bytOrder >= 0 AND lngtemplateId = $1",
-            {db::Value{static_cast<std::int64_t>(lngTemplateID)}});
+            {db::Id(lngTemplateID)});
 
         for (FieldInfo& f : Fields) f.blnVisible = false;
         for (int c = 0; c < kColumnCount; ++c) {
@@ -88,13 +78,13 @@ void CAskPrice::TemplateChange(long lngTemplateID) {
 
         const double fontSize = frm_->FontSize();
         for (db::ResultSet r = rows; !r.Eof(); r.MoveNext()) {
-            const std::string type = host::Trim(r.GetText("strControlType"));
+            const std::string type = text::Trim(r.GetText("strControlType"));
             if (r.IsNull("bytOrder")) continue;
             const long order = static_cast<long>(r.GetLong("bytOrder"));
             const std::string label = r.GetText("strControlLabel", "");
             const bool shown = r.GetLong("blnIsScreen", 0) != 0;
             if (type == "T") {
-                auto& title = frm_->Get<Label>("lblCaption");
+                auto& title = ui.Title();
                 title.SetCaption(label);
                 title.ZOrder(0);
             } else if (type == "F") {
@@ -102,7 +92,7 @@ void CAskPrice::TemplateChange(long lngTemplateID) {
                     throw TemplateRowError("template field " + std::to_string(order));
                 FieldInfo& f = Fields[static_cast<std::size_t>(order)];
                 f.blnVisible = shown;
-                captions(static_cast<int>(order)).SetCaption(WithoutColons(label));
+                ui.FieldCaption(static_cast<int>(order)).SetCaption(WithoutColons(label));
                 f.bytFieldSize = static_cast<std::uint8_t>(r.GetLong("bytFieldSize", 12));
                 f.bytFieldMinSize = static_cast<std::uint8_t>(r.GetLong("bytfieldminsize", 1));
                 f.blnReadOnly = r.GetLong("blnIsReadOnly", 0) != 0;
@@ -119,41 +109,39 @@ void CAskPrice::TemplateChange(long lngTemplateID) {
                 c.blnReadOnly = r.GetLong("blnIsReadOnly", 0) != 0;
             }
         }
-    } catch (const std::runtime_error&) {
-        // The template stops where it failed: what was not reached stays hidden.
-        return;
-    }
+    });
+    if (!applied) return;
 
     ApplyColumnSettings();
-    if (ctx_.clsBusinessPub) ctx_.clsBusinessPub->SaveFormLayout(frm_, kLayoutKind, true);
+    if (ctx_.clsBusinessPub) ctx_.clsBusinessPub->SaveFormLayout(frm_, window::kLayoutKind, true);
     if (frm_->Visible()) ArrangeBill();
     blnRefresh = false;
     if (ctx_.clsBusinessPub) billLook_ = ctx_.clsBusinessPub->GetBillLook(frm_, lngTemplateID);
 
-    auto memo = frm_->Array<Label>("lblMemo");
-    memo(4).SetForeColor(qv::ui::Rgb(255, 0, 0));
-    memo(3).SetForeColor(qv::ui::Rgb(255, 0, 0));
+    ui.Memo(memo::kStatus).SetForeColor(qv::ui::Rgb(255, 0, 0));
+    ui.Memo(memo::kMaker).SetForeColor(qv::ui::Rgb(255, 0, 0));
     // The lookup lists' highlight (the look's ninth value) is the lists' own affair here.
 
     for (int c = 1; c < kColumnCount; ++c) {
         const ColumnInfo& col = Columns[static_cast<std::size_t>(c)];
         if (col.blnVisible && col.blnReadOnly) ColIsGray(c);
     }
-    for (Label* l : memo.Elements()) {
+    for (Label* l : ui.Memos()) {
         l->ZOrder(0);
         l->SetVisible(true);
     }
-    for (Label* l : frm_->Array<Label>("lblNote").Elements()) {
+    for (Label* l : ui.Notes()) {
         l->ZOrder(0);
         l->SetVisible(true);
     }
-    if (ctx_.clsAccountBase->AccountOptions().blnAutoReceiptNo) Fields[2].blnReadOnly = true;
+    if (ctx_.clsAccountBase->AccountOptions().blnAutoReceiptNo)
+        Fields[field::kBillNo].blnReadOnly = true;
 }
 
 void CAskPrice::ApplyColumnSettings() {
     if (!frm_) return;
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
-    auto totals = frm_->Array<Label>("lblTotal");
+    BillControls& ui = Ui();
+    auto& grid = ui.Grid();
     grid.SetColWidth(0, 0);
     for (int c = 1; c < kColumnCount; ++c) {
         const ColumnInfo& col = Columns[static_cast<std::size_t>(c)];
@@ -161,16 +149,16 @@ void CAskPrice::ApplyColumnSettings() {
         const bool number = col.lngKind == kind::kNumber;
         grid.SetColAlignment(
             c, number ? qv::ui::flex::kAlignRightCenter : qv::ui::flex::kAlignLeftCenter);
-        if (number && totals.Exists(c)) totals(c).SetAlignment(qv::ui::alignment::kRight);
+        if (number) ui.Total(c).SetAlignment(qv::ui::alignment::kRight);
     }
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         for (int c = 0; c < kColumnCount; ++c)
             if (grid.ColWidth(c) > 0) grid.SetCellBackColorAt(r, c, grid.BackColor());
-    auto values = frm_->Array<Label>("lblField");
-    for (int i = 0; i < kFieldCount && values.Exists(i); ++i) {
+    for (int i = 0; i < kFieldCount; ++i) {
+        Label& value = ui.Field(i);
         if (Fields[static_cast<std::size_t>(i)].lngKind == kind::kNumber)
-            values(i).SetAlignment(qv::ui::alignment::kRight);
-        values(i).SetWordWrap(i == 0);
+            value.SetAlignment(qv::ui::alignment::kRight);
+        value.SetWordWrap(i == field::kPartnerText);
     }
 }
 
@@ -187,42 +175,42 @@ void CAskPrice::setFieldID(int intIndex, long lngid) {
 void CAskPrice::ctrID2Name() {
     if (!frm_ || !ctx_.clsBusinessPub) return;
     auto& pub = *ctx_.clsBusinessPub;
-    auto head = frm_->Array<Label>("lblHead");
-    auto memo = frm_->Array<Label>("lblMemo");
+    BillControls& ui = Ui();
     std::string code, name;
+    using shell::Step;
 
-    shell::IgnoreFailure([&] {
-        if (pub.GetCodeName(lookup::kPartner, TagNumber(head(0)), code, name))
-            head(1).SetCaption(code + " " + name);
+    Step([&] {
+        if (pub.GetCodeName(lookup::kPartner, ui.PartnerId(), code, name))
+            ui.Head(head::kPartner).SetCaption(code + " " + name);
     });
-    shell::IgnoreFailure([&] {
-        if (pub.GetCodeName(lookup::kTemplate, TagNumber(head(4)), code, name))
-            head(5).SetCaption(name);
+    Step([&] {
+        if (pub.GetCodeName(lookup::kTemplate, ui.TemplateId(), code, name))
+            ui.Head(head::kTemplate).SetCaption(name);
     });
-    shell::IgnoreFailure([&] {
-        if (pub.GetCodeName(lookup::kOperator, TagNumber(memo(3)), code, name)) {
-            memo(3).SetCaption(name);
+    Step([&] {
+        if (pub.GetCodeName(lookup::kOperator, ui.MakerId(), code, name)) {
+            ui.Memo(memo::kMaker).SetCaption(name);
             AdjustMemoPosition();
         }
     });
-    auto values = frm_->Array<Label>("lblField");
     for (int i = 0; i < kFieldCount; ++i) {
         const FieldInfo& f = Fields[static_cast<std::size_t>(i)];
         if (f.lngKind != kind::kReference) continue;
-        shell::IgnoreFailure([&] {
+        Step([&] {
             if (pub.GetCodeName(f.lngReferType, f.lngID, code, name))
-                values(i).SetCaption(code + " " + name);
+                ui.Field(i).SetCaption(code + " " + name);
         });
     }
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
+    // The item column keeps the code, name and style it was loaded with.
+    auto& grid = ui.Grid();
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        for (int c = 2; c < kColumnCount; ++c) {
+        for (int c = gridcol::kCustom0; c < kColumnCount; ++c) {
             const ColumnInfo& col = Columns[static_cast<std::size_t>(c)];
             if (col.bytIDCol == 0) continue;
-            shell::IgnoreFailure([&] {
-                const long id = host::TextToLng(grid.TextMatrix(r, col.bytIDCol));
+            Step([&] {
+                const long id = text::TextToLng(grid.TextMatrix(r, col.bytIDCol));
                 if (pub.GetCodeName(col.lngReferType, id, code, name))
-                    grid.SetTextMatrix(r, c, host::Trim(code).empty() ? name : code + " " + name);
+                    grid.SetTextMatrix(r, c, text::Trim(code).empty() ? name : code + " " + name);
             });
         }
     }
@@ -230,10 +218,10 @@ void CAskPrice::ctrID2Name() {
 
 void CAskPrice::ColIsGray(int intColNo) {
     if (!frm_ || intColNo < 0 || intColNo >= kColumnCount) return;
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     const int row = grid.Row(), col = grid.Col();
     {
-        GridPause pause(grid, blnCtrlBinding);
+        const auto pause = PauseGrid(grid, blnCtrlBinding);
         for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
             grid.SetCellBackColorAt(r, intColNo, grid.BackColor());
         if (grid.Rows() > row && grid.Cols() > col) grid.SetCurrentCell(row, col);
@@ -242,49 +230,49 @@ void CAskPrice::ColIsGray(int intColNo) {
 
 void CAskPrice::CellIsGray(int intRowNo, int intColNo) {
     if (!frm_) return;
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     if (intRowNo < grid.FixedRows() || intRowNo >= grid.Rows() || intColNo < 0 ||
         intColNo >= grid.Cols())
         return;
     const int row = grid.Row(), col = grid.Col();
-    GridPause pause(grid, blnCtrlBinding);
+    const auto pause = PauseGrid(grid, blnCtrlBinding);
     grid.SetCellBackColorAt(intRowNo, intColNo, qv::ui::colors::kGrayText);
     grid.SetCurrentCell(row, col);
 }
 
 void CAskPrice::TemplateCaptionChanged() {
     if (!frm_) return;
-    TemplateChange(TagNumber(frm_->Array<Label>("lblHead")(4)));
+    TemplateChange(Ui().TemplateId());
 }
 
 void CAskPrice::PartnerCaptionChanged() {
     if (!frm_ || !ctx_.clsBusinessPub) return;
-    const long partner = TagNumber(frm_->Array<Label>("lblHead")(0));
-    frm_->Array<Label>("lblField")(0).SetCaption(ctx_.clsBusinessPub->strPartnerName(partner, 0));
+    BillControls& ui = Ui();
+    ui.Field(field::kPartnerText)
+        .SetCaption(ctx_.clsBusinessPub->strPartnerName(ui.PartnerId(), 0));
 }
 
 void CAskPrice::TemplateListClick() {
     if (!frm_ || !mblnEdit() || !ctx_.clsBusinessPub) return;
-    if (bytRegion != 1) return;
-    const std::string text = frm_->Get<qv::ui::ComboBox>("cmbInput").Text();
-    const long id = ctx_.clsBusinessPub->lngIDOfText(lookup::kTemplate, text);
+    if (bytRegion != region::kHead) return;
+    BillControls& ui = Ui();
+    const long id = ctx_.clsBusinessPub->lngIDOfText(lookup::kTemplate, ui.TemplateList().Text());
     std::string code, name;
     ctx_.clsBusinessPub->GetCodeName(lookup::kTemplate, id, code, name);
-    auto head = frm_->Array<Label>("lblHead");
-    head(4).SetTag(std::to_string(id));
-    head(5).SetCaption(name);
+    ui.SetTemplateId(id);
+    ui.Head(head::kTemplate).SetCaption(name);
 }
 
 long CAskPrice::CurrentReferType() const {
     switch (bytRegion) {
-        case 1:
-            return bytIndex >= 4 ? lookup::kTemplate : lookup::kPartner;
-        case 2:
-        case 6:
+        case region::kHead:
+            return bytIndex >= head::kTemplateCaption ? lookup::kTemplate : lookup::kPartner;
+        case region::kField:
+        case region::kFooter:
             return bytIndex >= 0 && bytIndex < kFieldCount
                        ? Fields[static_cast<std::size_t>(bytIndex)].lngReferType
                        : 0;
-        case 4:
+        case region::kGrid:
             return lngOldCol > 0 && lngOldCol < kColumnCount
                        ? Columns[static_cast<std::size_t>(lngOldCol)].lngReferType
                        : 0;
@@ -298,30 +286,33 @@ void CAskPrice::refNewEditDel(int bytEvent) {
     if (!frm_ || !editor || !ctx_.clsRecordClass) return;
     auto& records = *ctx_.clsRecordClass;
     const long type = CurrentReferType();
-    // The delivery-address list (tag 11) keeps the record id in its fifth column.
+    // The delivery-address list keeps the record id in its fifth column.
     const auto recordId = [&] {
-        if (editor->Tag() == "11")
-            return host::TextToLng(editor->TextMatrix(editor->ReferRow(), 5));
+        if (editor->Tag() == kAddressListTag)
+            return text::TextToLng(editor->TextMatrix(editor->ReferRow(), 5));
         return editor->ID();
     };
-    if (bytEvent == 1 && bytRegion == 1 && bytIndex == 5) {
+    if (bytEvent == 1 && bytRegion == region::kHead && bytIndex == head::kTemplate) {
         records.blnEditRecord(type, editor->ID());
         TemplateChange(editor->ID());
         return;
     }
     if (!blnChangeEvent) return;
-    auto head = frm_->Array<Label>("lblHead");
+    BillControls& ui = Ui();
     switch (bytEvent) {
         case 0: {
             long newId = 0;
             const bool added =
-                records.blnAddRecord(type, " ", TagNumber(head(0)), TagNumber(head(2)), newId);
-            if (added && bytRegion == 4 && lngOldCol == 1 && OnResponseMessage) OnResponseMessage();
+                records.blnAddRecord(type, " ", ui.PartnerId(), ui.ReceiptType(), newId);
+            if (added && bytRegion == region::kGrid && lngOldCol == gridcol::kItem &&
+                OnResponseMessage)
+                OnResponseMessage();
             break;
         }
         case 1:
-            records.blnEditRecord(type,
-                                  bytRegion == 2 && bytIndex == 10 ? recordId() : editor->ID());
+            records.blnEditRecord(type, bytRegion == region::kField && bytIndex == field::kAddress
+                                            ? recordId()
+                                            : editor->ID());
             break;
         case 2:
             records.blnDeleteRecord(type, recordId());

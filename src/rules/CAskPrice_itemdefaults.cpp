@@ -4,25 +4,17 @@
 #include <unordered_map>
 #include <utility>
 
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
-#include "platform/host/NumberFormat.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int kPackSpecCol = 8;
-constexpr int kClientCodeCol = 9;
-constexpr int kClientNameCol = 10;
-constexpr int kItemIdCol = 31;
-
-db::Value Id(long id) {
-    return db::Value{static_cast<std::int64_t>(id)};
-}
 
 struct PackOfItem {
     bool found = false;
@@ -70,12 +62,12 @@ bool CAskPrice::setItemproperty(long lngRow, long lngItemID) {
 
 void CAskPrice::setAllItemproperty() {
     if (!frm_) return;
-    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     itemInfos_.assign(static_cast<std::size_t>(grid.Rows()), shell::ItemInfo{});
     // The first row that holds each item; later rows with the same item copy its record.
     std::unordered_map<long, std::size_t> firstRowOfItem;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        const long item = host::TextToLng(grid.TextMatrix(r, kItemIdCol));
+        const long item = text::TextToLng(grid.TextMatrix(r, gridcol::kItemId));
         const auto row = static_cast<std::size_t>(r);
         if (const auto it = firstRowOfItem.find(item); it != firstRowOfItem.end()) {
             itemInfos_[row] = itemInfos_[it->second];
@@ -91,28 +83,29 @@ std::string CAskPrice::GetPosition(long lngPositionID) {
     const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
         "SELECT strPositionCode || ' ' || strPositionName AS strPositionName FROM Position "
         "WHERE lngPositionID = $1",
-        {Id(lngPositionID)});
+        {db::Id(lngPositionID)});
     if (rs.Empty()) return "";
     return rs.GetText("strPositionName", "");
 }
 
 void CAskPrice::WritePackSpec(long nlngItemID, long nlngUnitID, long nlngRowIndex) {
     if (!frm_) return;
-    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     const int row = static_cast<int>(nlngRowIndex);
     if (nlngItemID == 0 || !ctx_.clsAccountBase) {
-        grid.SetTextMatrix(row, kPackSpecCol, "");
+        grid.SetTextMatrix(row, gridcol::kPacking, "");
         return;
     }
     auto& conn = ctx_.clsAccountBase->AccountConnection();
 
     const auto readPack = [&] {
         PackOfItem pack;
-        const db::ResultSet rs = conn.Query(
-            "SELECT strPackUnit, dblPackFactor FROM Item WHERE lngItemID = $1", {Id(nlngItemID)});
+        const db::ResultSet rs =
+            conn.Query("SELECT strPackUnit, dblPackFactor FROM Item WHERE lngItemID = $1",
+                       {db::Id(nlngItemID)});
         if (!rs.Empty()) {
             pack.found = true;
-            pack.strPackUnit = host::Trim(rs.GetText("strPackUnit", ""));
+            pack.strPackUnit = text::Trim(rs.GetText("strPackUnit", ""));
             pack.dblPackFactor = rs.GetDouble("dblPackFactor", 0);
         }
         return pack;
@@ -120,7 +113,7 @@ void CAskPrice::WritePackSpec(long nlngItemID, long nlngUnitID, long nlngRowInde
     const auto readUnit = [&] {
         UnitOfItem unit;
         const db::ResultSet rs = conn.Query(
-            "SELECT dblFactor, bytDigit FROM ItemUnit WHERE lngUnitID = $1", {Id(nlngUnitID)});
+            "SELECT dblFactor, bytDigit FROM ItemUnit WHERE lngUnitID = $1", {db::Id(nlngUnitID)});
         if (!rs.Empty()) {
             unit.found = true;
             unit.dblFactor = rs.GetDouble("dblFactor", 0);
@@ -150,17 +143,17 @@ void CAskPrice::WritePackSpec(long nlngItemID, long nlngUnitID, long nlngRowInde
     }
     // A pack factor of 0 gives no packing text rather than a division by zero.
     if (!pack.found || !unit.found || pack.dblPackFactor == 0) {
-        grid.SetTextMatrix(row, kPackSpecCol, "");
+        grid.SetTextMatrix(row, gridcol::kPacking, "");
         return;
     }
     grid.SetTextMatrix(
-        row, kPackSpecCol,
-        host::FormatNumber(unit.dblFactor / pack.dblPackFactor, "0.0000") + pack.strPackUnit);
+        row, gridcol::kPacking,
+        text::FormatNumber(unit.dblFactor / pack.dblPackFactor, "0.0000") + pack.strPackUnit);
 }
 
 void CAskPrice::WriteClientItemInfo(long nlngItemID, long nlngCustomerID, long nlngRowIndex) {
     if (!frm_) return;
-    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     const int row = static_cast<int>(nlngRowIndex);
     ClientItem client;
     if (nlngItemID != 0 && nlngCustomerID != 0 && ctx_.clsAccountBase) {
@@ -169,11 +162,11 @@ void CAskPrice::WriteClientItemInfo(long nlngItemID, long nlngCustomerID, long n
             const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
                 "SELECT strSupplyItemCode, strSupplyItemName FROM ItemSupplyDetail\n"
                 "WHERE lngCustomerID = $1 AND lngItemID = $2",
-                {Id(nlngCustomerID), Id(nlngItemID)});
+                {db::Id(nlngCustomerID), db::Id(nlngItemID)});
             if (!rs.Empty()) {
                 c.found = true;
-                c.strCode = host::Trim(rs.GetText("strSupplyItemCode", ""));
-                c.strName = host::Trim(rs.GetText("strSupplyItemName", ""));
+                c.strCode = text::Trim(rs.GetText("strSupplyItemCode", ""));
+                c.strName = text::Trim(rs.GetText("strSupplyItemName", ""));
             }
             return c;
         };
@@ -187,8 +180,8 @@ void CAskPrice::WriteClientItemInfo(long nlngItemID, long nlngCustomerID, long n
             client = read();
         }
     }
-    grid.SetTextMatrix(row, kClientNameCol, client.found ? client.strName : "");
-    grid.SetTextMatrix(row, kClientCodeCol, client.found ? client.strCode : "");
+    grid.SetTextMatrix(row, gridcol::kClientName, client.found ? client.strName : "");
+    grid.SetTextMatrix(row, gridcol::kClientCode, client.found ? client.strCode : "");
 }
 
 }  // namespace qv

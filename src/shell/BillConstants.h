@@ -6,6 +6,9 @@ namespace qv {
 // The quotation bill's receipt type.
 inline constexpr long kAskPriceReceiptType = 119;
 
+// What the bill tells the host's system service after writing, deleting or voiding a bill.
+inline constexpr long kNoticeBillWritten = 265;
+
 namespace right {
 inline constexpr long kEdit = 1316;             // entering and changing bills
 inline constexpr long kQueryOthers = 1317;      // seeing bills of other makers

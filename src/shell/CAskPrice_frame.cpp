@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "commands/BillControls.h"
 #include "commands/FrmAskPrice.h"
 #include "layout/CAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexibleInput.h"
@@ -15,18 +16,14 @@
 #include "platform/ui/QuantityEdit.h"
 #include "platform/ui/ReferenceList.h"
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/UiError.h"
+#include "shell/WindowConstants.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kParked = -32000;
-// Every floating editor of the window, by name and array index (-1: single control).
-const struct {
-    const char* name;
-    int index;
-} kEditors[] = {{"curInput", -1}, {"refInput", 0},  {"refInput", 1},
-                {"txtInput", -1}, {"dtmInput", -1}, {"QuanInput", -1}};
+using window::kParked;
 
 // Master table behind each lookup type; empty where the type has none.
 const std::vector<std::string>& LookupTables() {
@@ -89,50 +86,57 @@ CAskPrice::~CAskPrice() {
     Release();
 }
 
-void CAskPrice::SetForm(qv::ui::Form* form) {
+BillControls& CAskPrice::Ui() const {
+    if (!ui_) throw qv::ui::UsageError(qv::ui::uierr::kInvalidCall, "the controller has no window");
+    return *ui_;
+}
+
+void CAskPrice::SetForm(BillControls* controls) {
     using namespace qv::ui;
-    // 1. Catalogue sizes; the window.
+    // Catalogue sizes; the window.
     Fields.assign(kFieldCount, FieldInfo{});
     Columns.assign(kColumnCount, ColumnInfo{});
-    frm_ = form;
+    ui_ = controls;
+    frm_ = controls ? &controls->Form() : nullptr;
     if (!frm_) return;
+    BillControls& ui = *ui_;
 
-    // 2. The quantity editor, in the window's font at 12 points.
-    quantityEditor_ = &frm_->Get<QuantityEdit>("QuanInput");
+    // The quantity editor, in the window's font at 12 points.
+    quantityEditor_ = &ui.QuantityEditor();
     quantityEditor_->SetFontName(frm_->FontName());
     quantityEditor_->SetFontSize(12);
 
-    // 3. Rights; the grid's 47 columns; nothing changed, the cursor on the buttons.
+    // Rights; the grid's 47 columns; nothing changed, the cursor on the buttons.
     SetRight();
-    frm_->Get<FlexGrid>("grdCol").SetCols(kColumnCount);
+    ui.Grid().SetCols(kColumnCount);
     blnIsChanged = false;
-    bytRegion = 5;
-    bytIndex = 0;
+    bytRegion = region::kButton;
+    bytIndex = button::kNext;
 
-    // 4. Number formats of prices and amounts.
+    // Number formats of prices and amounts.
     if (ctx_.clsAccountBase && ctx_.clsBaseClass) {
         auto& tools = ctx_.clsBaseClass->BaseTools();
         strPriceFormat_ = tools.strDecFormat(ctx_.clsAccountBase->bytPriceDec());
         strAmountFormat_ = tools.strDecFormat(ctx_.clsAccountBase->bytAmountDec());
     }
 
-    // 5. The default look of the bill, applied to the window.
+    // The default look of the bill, applied to the window.
     if (ctx_.clsBusinessPub) {
         billLook_ = ctx_.clsBusinessPub->GetBillLook(frm_, 0);
         ctx_.clsBusinessPub->ApplyBillLook(frm_, billLook_);
     }
 
-    // 6. Approval state in red; the button face colour for drawing.
-    frm_->Array<Label>("lblMemo")(4).SetForeColor(Rgb(255, 0, 0));
+    // Approval state in red; the button face colour for drawing.
+    ui.Memo(memo::kStatus).SetForeColor(Rgb(255, 0, 0));
     buttonFaceColor_ = colors::kButtonFace;
 
-    // 7. Message hooks on the grid and the window, and the keyboard hook.
+    // Message hooks on the grid and the window, and the keyboard hook.
     InstallHooks();
 
-    // 8. The record service, exchanged with the host main window again.
+    // The record service, exchanged with the host main window again.
     if (ctx_.mainForm) ctx_.mainForm->InitRecordClass(ctx_.clsRecordClass);
 
-    // 9. Year and period of the account set's current date.
+    // Year and period of the account set's current date.
     if (ctx_.clsAccountBase) {
         auto& cal = ctx_.clsAccountBase->PeriodCalendar();
         shell::AccountPeriodInfo period;
@@ -148,41 +152,35 @@ void CAskPrice::SetForm(qv::ui::Form* form) {
     blnRefresh = false;
     blnPasteRec = false;
 
-    // 10. Column catalogue; one total label per grid column, "合计" under column 1.
+    // Column catalogue; one total label per grid column, "合计" under column 1.
     InitDefaultColumns();
-    auto totals = frm_->Array<Label>("lblTotal");
+    ui.LoadTotals();
     for (int i = 1; i <= kColumnCount; ++i) {
-        Label& t = totals.Exists(i) ? totals(i) : totals.Load(i);
+        Label& t = ui.Total(i);
         t.SetCaption("");
         t.ZOrder(0);
     }
-    totals(1).SetCaption("合计");
+    ui.Total(gridcol::kItem).SetCaption("合计");
 
-    // 11. Field catalogue with field labels 1 to 19; one text per grid column.
-    frm_->Array<Label>("lblFieldCaption")(0).SetVisible(false);
-    Label& field0 = frm_->Array<Label>("lblField")(0);
+    // Field catalogue with field labels 1 to 19; one text per grid column.
+    ui.FieldCaption(field::kPartnerText).SetVisible(false);
+    Label& field0 = ui.Field(field::kPartnerText);
     field0.SetHeight(field0.Height() + py_);
-    auto captions = frm_->Array<Label>("lblFieldCaption");
-    auto fields = frm_->Array<Label>("lblField");
-    for (int i = 1; i < kFieldCount; ++i) {
-        if (!captions.Exists(i)) captions.Load(i);
-        if (!fields.Exists(i)) fields.Load(i);
-    }
+    ui.LoadFieldPairs();
     InitDefaultFields();
     columnTexts_.assign(kColumnCount, std::string());
 
-    // 12. The flexible-input control works for this organization and receipt type; the
+    // The flexible-input control works for this organization and receipt type; the
     // reference editors and the quantity editor share one list handle.
-    auto& flexible = frm_->Get<FlexibleInput>("ctlFlexibleIn");
+    auto& flexible = ui.FlexibleEditor();
     if (ctx_.clsAccountBase)
         flexible.SetOrganizationID(ctx_.clsAccountBase->CurrentOrganization().lngOrganizationID);
     flexible.SetReceiptTypeID(ReceiptTypeID);
-    auto refs = frm_->Array<ReferenceList>("refInput");
-    const long listHandle = refs(0).Serial();
-    refs(0).SetListHandle(listHandle);
-    refs(1).SetListHandle(listHandle);
+    const long listHandle = ui.Lookup(0).Serial();
+    ui.Lookup(0).SetListHandle(listHandle);
+    ui.Lookup(1).SetListHandle(listHandle);
 
-    // 13. Every floating editor off-screen.
+    // Every floating editor off-screen.
     ParkEditors();
 }
 
@@ -194,17 +192,17 @@ void CAskPrice::Release() {
     ctrInput_ = nullptr;
     quantityEditor_ = nullptr;
     frm_ = nullptr;
+    ui_ = nullptr;
 }
 
 void CAskPrice::ParkEditors() {
-    for (const auto& e : kEditors)
-        if (auto* c = frm_->Find(e.name, e.index)) c->Move(kParked, kParked);
+    for (qv::ui::Control* editor : Ui().Editors()) editor->Move(kParked, kParked);
 }
 
 void CAskPrice::InstallHooks() {
     using namespace qv::ui;
     RemoveHooks();
-    auto& grid = frm_->Get<FlexGrid>("grdCol");
+    auto& grid = Ui().Grid();
     gridHook_ = grid.AddMessageHook([this](Message& m) { return HookedGridMessage(m); });
     windowHook_ = frm_->AddMessageHook([this](Message& m) { return HookedWindowMessage(m); });
     keyHook_ = frm_->AddKeyboardHook([this](const Message& m) { return HookedKey(m); });
@@ -212,8 +210,10 @@ void CAskPrice::InstallHooks() {
 
 void CAskPrice::RemoveHooks() {
     if (!frm_) return;
+    // The grid is looked up on the form: after a reload of the window the controls this
+    // controller was given are gone.
     if (gridHook_) {
-        if (auto* grid = dynamic_cast<qv::ui::FlexGrid*>(frm_->Find("grdCol")))
+        if (auto* grid = dynamic_cast<qv::ui::FlexGrid*>(frm_->Find(ctl::kGrid)))
             grid->RemoveMessageHook(gridHook_);
     }
     if (windowHook_) frm_->RemoveMessageHook(windowHook_);
@@ -233,17 +233,17 @@ std::string CAskPrice::TextOfCtrInput() const {
     using namespace qv::ui;
     if (!ctrInput_) return "";
     if (auto* q = dynamic_cast<QuantityEdit*>(ctrInput_)) {
-        const double v = host::TextToDbl(q->Text());
+        const double v = text::TextToDbl(q->Text());
         if (std::fabs(v) >= kAmountLimit) return (v > 0 ? "" : "-") + Clamped(q->Digits());
         return q->Text();
     }
     if (auto* r = dynamic_cast<ReferenceList*>(ctrInput_)) {
-        if (bytRegion == 4 && bytIndex == 12 && r->ID() != 0)
+        if (bytRegion == region::kGrid && bytIndex == gridcol::kUnit && r->ID() != 0)
             return r->TextMatrix(r->ReferRow(), 2);
         return r->Text();
     }
     if (auto* n = dynamic_cast<NumberEdit*>(ctrInput_)) {
-        if (host::TextToDbl(n->Text()) >= kAmountLimit) return Clamped(n->Digits());
+        if (text::TextToDbl(n->Text()) >= kAmountLimit) return Clamped(n->Digits());
         return n->Text();
     }
     if (auto* t = dynamic_cast<TextEditBase*>(ctrInput_)) return t->Text();
@@ -260,15 +260,13 @@ void CAskPrice::SetblnIsPrinted(bool value) {
 }
 
 bool CAskPrice::cmdButtonEnabled(int index) const {
-    if (!frm_) return false;
-    auto buttons = frm_->Array<qv::ui::CommandButton>("cmdButton");
-    return buttons.Exists(index) && buttons(index).Enabled();
+    if (!ui_ || index < 0 || index >= button::kCount) return false;
+    return ui_->Button(index).Enabled();
 }
 
 void CAskPrice::SetcmdButtonEnabled(int index, bool value) {
-    if (!frm_) return;
-    auto buttons = frm_->Array<qv::ui::CommandButton>("cmdButton");
-    if (buttons.Exists(index)) buttons(index).SetEnabled(value);
+    if (!ui_ || index < 0 || index >= button::kCount) return;
+    ui_->Button(index).SetEnabled(value);
 }
 
 }  // namespace qv

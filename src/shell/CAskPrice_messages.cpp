@@ -1,12 +1,12 @@
 // The component's own message routine on top of the host's message box.
 #include "layout/CAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/Form.h"
 
 namespace qv {
 
 int CAskPrice::ShowMsg(const std::string& strMsg, int intFlags, const std::string& strTitle) {
-    if (host::Trim(strMsg).empty()) return 0;
+    if (text::Trim(strMsg).empty()) return 0;
     if (!frm_ || !frm_->Visible() || !ctx_.clsBaseClass) return 0;
     return ctx_.clsBaseClass->BaseTools().HostMsgBox(frm_, strMsg, intFlags,
                                                      strTitle.empty() ? "提示信息" : strTitle);

@@ -12,18 +12,15 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/ReferenceList.h"
 #include "platform/ui/ScreenMetrics.h"
+#include "platform/ui/UiError.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/NotBuilt.h"
+#include "shell/WindowConstants.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int kHelpContext = 921001;
-constexpr long kNoQueryPicture = 11517;
-constexpr long kDrawingResource = 2001;
-constexpr int kLayoutKind = 4;
 
 // Notification codes the window acts on.
 namespace notice {
@@ -60,54 +57,63 @@ void FrmAskPrice::EnsureLoaded() {
     if (!form_.Loaded()) form_.Load();
 }
 
+BillControls& FrmAskPrice::Ui() const {
+    if (!controls_)
+        throw qv::ui::UsageError(qv::ui::uierr::kInvalidCall, "the bill window is not loaded");
+    return *controls_;
+}
+
 void FrmAskPrice::Form_Load() {
     using namespace qv::ui;
-    // 1. Calendar editor borderless; the no-right picture flat and borderless.
-    auto& date = form_.Get<DateEdit>("dtmInput");
+    // The controls of this load; the calendar editor borderless; the no-right picture flat
+    // and borderless.
+    controls_ = std::make_unique<BillControls>(form_);
+    BillControls& ui = *controls_;
+    auto& date = ui.DateEditor();
     if (date.BorderStyle() != 0) date.SetBorderStyle(0);
-    auto& noRight = form_.Get<PictureBox>("picNoRight");
+    auto& noRight = ui.NoRight();
     noRight.SetAppearance(0);
     noRight.SetBorderStyle(0);
 
-    // 2.-3.
+    // A fresh window of the quotation bill.
     blnJustLoaded = true;
     blnCommandBusy = false;
     form_.SetCaption("询价单");
     lngReceiptTypeID = kAskPriceReceiptType;
 
-    // 4. The controller attaches to this window.
+    // The controller attaches to this window.
     controller_ = std::make_unique<CAskPrice>(ctx_);
     controller_->ReceiptTypeID = kAskPriceReceiptType;
-    controller_->SetForm(&form_);
+    controller_->SetForm(&ui);
     WireEvents();
 
-    // 5. The host prepares the window's look.
+    // The host prepares the window's look.
     if (ctx_.clsBaseClass) {
         resizeMuted_ = true;
         shell::IgnoreFailure([&] { ctx_.clsBaseClass->BaseTools().PrepareFormLook(&form_); });
         resizeMuted_ = false;
     }
 
-    // 6. Receipt type in the hidden head labels.
-    auto head = form_.Array<Label>("lblHead");
-    head(2).SetTag(std::to_string(kAskPriceReceiptType));
-    head(3).SetCaption("询价单");
+    // Receipt type in the hidden head labels.
+    ui.SetReceiptType(kAskPriceReceiptType);
+    ui.Head(head::kType).SetCaption("询价单");
 
-    // 7. The operator's quick-entry switch.
+    // The operator's quick-entry switch.
     if (ctx_.clsBaseClass && ctx_.clsAccountBase)
         blnQuick = ReadsTrue(ctx_.clsBaseClass->BaseTools().GetSetting(
             ctx_.clsAccountBase->strRegistryName(), QuickSection(), "Quick", "False"));
 
-    // 8.-9.
-    form_.Array<Label>("lblMemo")(4).SetForeColor(Rgb(255, 0, 0));
+    // The status in red; no remark; the help of this window.
+    ui.Memo(memo::kStatus).SetForeColor(Rgb(255, 0, 0));
     blnClear = false;
     mstrConfirmInfo = " ";
-    form_.SetHelpContextID(kHelpContext);
-    strHelpFile = "QvAskPrice.chm";
+    form_.SetHelpContextID(window::kHelpContext);
+    strHelpFile = window::kHelpFile;
 
-    // 10. The picture shown when a stored bill's content may not be viewed.
-    if (ctx_.mainForm && ctx_.mainForm->mclsDllInterface().loadPictureRes(kNoQueryPicture, 0))
-        form_.Get<PictureBox>("PicHasNotQuery").SetPicture(static_cast<int>(kNoQueryPicture));
+    // The picture shown when a stored bill's content may not be viewed.
+    if (ctx_.mainForm &&
+        ctx_.mainForm->mclsDllInterface().loadPictureRes(window::picture::kNoAccess, 0))
+        ui.NoQuery().SetPicture(static_cast<int>(window::picture::kNoAccess));
 }
 
 void FrmAskPrice::WireEvents() {
@@ -117,15 +123,14 @@ void FrmAskPrice::WireEvents() {
     c->OnShowStoredBill = [this](long id) { ShowAOldBill(id); };
     c->OnUpdateMenus = [this] { UpdateMainEditMenu(); };
     c->OnQuickEntry = [this] { return blnQuick; };
-    auto buttons = form_.Array<CommandButton>("cmdButton");
-    buttons(0).OnClick = [this] { ShowNextBill(); };
-    buttons(1).OnClick = [this] { ShowPreviousBill(); };
-    auto head = form_.Array<Label>("lblHead");
-    head(5).OnChange = [c] { c->TemplateCaptionChanged(); };
-    head(1).OnChange = [c] { c->PartnerCaptionChanged(); };
-    form_.Get<ComboBox>("cmbInput").OnClick = [c] { c->TemplateListClick(); };
-    form_.Get<FlexGrid>("grdCol").OnScroll = [c] { c->grdCol_Scroll(); };
-    form_.Array<ReferenceList>("refInput").Bind([c](ReferenceList& r) {
+    BillControls& ui = Ui();
+    ui.Button(button::kNext).OnClick = [this] { ShowNextBill(); };
+    ui.Button(button::kPrevious).OnClick = [this] { ShowPreviousBill(); };
+    ui.Head(head::kTemplate).OnChange = [c] { c->TemplateCaptionChanged(); };
+    ui.Head(head::kPartner).OnChange = [c] { c->PartnerCaptionChanged(); };
+    ui.TemplateList().OnClick = [c] { c->TemplateListClick(); };
+    ui.Grid().OnScroll = [c] { c->grdCol_Scroll(); };
+    form_.Array<ReferenceList>(ctl::kLookup).Bind([c](ReferenceList& r) {
         r.OnNew = [c] { c->refNewEditDel(0); };
         r.OnEdit = [c] { c->refNewEditDel(1); };
         r.OnDelete = [c] { c->refNewEditDel(2); };
@@ -146,42 +151,42 @@ void FrmAskPrice::SaveQuick() {
 
 void FrmAskPrice::Form_Activate() {
     using namespace qv::ui;
-    // 1. This window is the host's active form.
+    BillControls& ui = Ui();
+    // This window is the host's active form.
     if (ctx_.mainForm && ctx_.mainForm->ActiveForm() != &form_)
         ctx_.mainForm->SetActiveForm(&form_);
-    form_.Get<PictureBox>("picNoRight").SetAppearance(0);
+    ui.NoRight().SetAppearance(0);
 
-    // 2. Nothing more before the host has registered the window.
+    // Nothing more before the host has registered the window.
     if (!mclsMainControl || !ctx_.clsSys || !controller_) return;
 
-    // 3. Without the organization's entry flag no orders and no execution status.
+    // Without the organization's entry flag no orders and no execution status.
     if (ctx_.clsAccountBase && !OrganizationMayEnter()) {
-        controller_->SetcmdButtonEnabled(5, false);
-        controller_->SetcmdButtonEnabled(4, false);
+        controller_->SetcmdButtonEnabled(button::kExecution, false);
+        controller_->SetcmdButtonEnabled(button::kMakeOrders, false);
     }
-    // 4.
+    // The host's active child is this window.
     ctx_.clsSys->SetActiveChild(std::to_string(form_.hWnd()));
-    // 5. Approval status and remark as stored.
+    // Approval status and remark as stored.
     IdToOther(controller_->lngNowID);
-    ShowConfirmState(std::atoi(form_.Array<Label>("lblMemo")(4).Tag().c_str()));
-    // 6.
+    ShowConfirmState(ui.Status());
+    // Notifications that came while the window was inactive.
     ResponseMessage();
-    // 7. A bill always names a template.
-    auto head = form_.Array<Label>("lblHead");
-    if (head(4).Tag().empty() || head(4).Tag() == "0") {
-        head(4).SetTag("1");
+    // A bill always names a template.
+    if (ui.TemplateId() == 0) {
+        ui.SetTemplateId(1);
         std::string code, name;
         if (ctx_.clsBusinessPub &&
             ctx_.clsBusinessPub->GetCodeName(lookup::kTemplate, 1, code, name))
-            head(5).SetCaption(name);
+            ui.Head(head::kTemplate).SetCaption(name);
     }
-    // 8. The host's edit menu follows the bill.
+    // The host's edit menu follows the bill.
     UpdateMainEditMenu();
     blnJustLoaded = false;
-    // 9. A window lost off the screen comes back.
+    // A window lost off the screen comes back.
     const int screenWidth = qv::ui::Screen().screenWidth;
     if (form_.Left() + form_.Width() < 0 || form_.Left() > screenWidth) form_.SetLeft(300);
-    // 10.
+    // No remark is kept from an earlier bill; the cursor comes back to its place.
     mstrConfirmInfo = " ";
     RestoreFocus();
 }
@@ -232,14 +237,14 @@ void FrmAskPrice::RestoreFocus() {
 }
 
 void FrmAskPrice::Form_QueryUnload(int& cancel, int) {
-    // 1. Without the host or the controller the window just closes.
+    // Without the host or the controller the window just closes.
     if (!ctx_.clsSys || !controller_) {
         controller_.reset();
         if (ctx_.clsBaseClass)
             shell::IgnoreFailure([&] { ctx_.clsBaseClass->WaitWindow().Unload(); });
         return;
     }
-    // 2. A changed bill asks to be saved first.
+    // A changed bill asks to be saved first.
     bool mayClose = true;
     shell::IgnoreFailure([&] { mayClose = AskSaveOnClose(); });
     if (!mayClose) {
@@ -248,9 +253,10 @@ void FrmAskPrice::Form_QueryUnload(int& cancel, int) {
             shell::IgnoreFailure([&] { ctx_.clsBaseClass->SetCancelUnload(true); });
         return;
     }
-    // 3. Layout kept, controller released, host resources given back, window forgotten.
+    // Layout kept, controller released, host resources given back, window forgotten.
     shell::IgnoreFailure([&] {
-        if (ctx_.clsBusinessPub) ctx_.clsBusinessPub->SaveFormLayout(&form_, kLayoutKind, true);
+        if (ctx_.clsBusinessPub)
+            ctx_.clsBusinessPub->SaveFormLayout(&form_, window::kLayoutKind, true);
     });
     shell::IgnoreFailure([&] {
         controller_->Release();
@@ -259,7 +265,7 @@ void FrmAskPrice::Form_QueryUnload(int& cancel, int) {
     shell::IgnoreFailure([&] {
         if (!ctx_.clsBaseClass) return;
         ctx_.clsBaseClass->BaseTools().ReleaseFormLook(&form_);
-        ctx_.clsBaseClass->BaseTools().ReleasePicture(kDrawingResource);
+        ctx_.clsBaseClass->BaseTools().ReleasePicture(window::picture::kDrawing);
     });
     shell::IgnoreFailure([&] { ctx_.clsSys->ChildRegistry(&form_, false); });
     mclsMainControl.reset();

@@ -11,6 +11,9 @@
 #include "platform/db/Connection.h"
 #include "shell/HostTypes.h"
 #include "shell/MainControl.h"
+// LIST-GRID-BLOCK: the column layout of host lists.
+#include "shell/ListSet.h"
+// END-LIST-GRID-BLOCK
 
 namespace qv::ui {
 class Form;
@@ -81,7 +84,7 @@ class clsBaseTools {
     virtual int HostMsgBox(qv::ui::Form* window, const std::string& strText, int intFlags,
                            const std::string& strTitle) = 0;
 
-    // Per-operator settings under an application name (the registry of the original).
+    // Per-operator settings under an application name (the host keeps them where it likes).
     virtual std::string GetSetting(const std::string& strAppName, const std::string& strSection,
                                    const std::string& strKey,
                                    const std::string& strDefault = "") = 0;
@@ -290,6 +293,13 @@ class clsBusinessPub {
     virtual bool blnSelectSourceLines(int& intKind, long lngBillID, long lngCurrencyID,
                                       const std::string& strCurrency, std::vector<long>& lngIDs,
                                       bool blnClosed) = 0;
+
+    // LIST-GRID-BLOCK: list layouts and the execution-status window's texts.
+    // A new, empty column layout for a list controller (nothing loaded).
+    virtual std::unique_ptr<clsListSet> NewListSet() = 0;
+    // A header text shortened for a compact display ("02 月结30天" → "月结30天").
+    virtual std::string strShortText(const std::string& strText) = 0;
+    // END-LIST-GRID-BLOCK
 };
 
 // ---------------------------------------------------------------------------------------
@@ -336,6 +346,39 @@ class clsEniv {
 };
 
 // ---------------------------------------------------------------------------------------
+// PRINTING-BLOCK: the host's printing component, created for each print and released after.
+// It reads the stored bill through the connection it is given, decides whether the signed-in
+// operator may print it, writes the printed bill and records the print on the bill.
+class clsBillPrinter {
+  public:
+    // The document kind of a print call: one bill of a receipt type, header and lines.
+    static constexpr long kBillDocument = 50;
+
+    virtual ~clsBillPrinter() = default;
+
+    // The first setting: true makes a preview. The output is marked "预览", no bill is
+    // marked printed and the printed flag stays false.
+    virtual void SetPreview(bool blnPreview) = 0;
+    virtual bool Preview() const = 0;
+
+    // Form A prints the template's own visible header fields and grid columns; form B the
+    // header fields of the template and the columns of the print layout lngPrintFormatID (the
+    // template's own columns when the layout has none). lngDocumentKind: kBillDocument;
+    // strBillID: the bill's id as decimal text; blnPrintPrinted: the operator may print a
+    // printed bill again (right 1325); blnRecordPrint: a bill that was printed is marked
+    // printed (blnIsPrinted 1, blnIsPrint 0) in one committed write. blnPrinted comes back
+    // true only when the printed bill is complete (and recorded, when asked); a refusal or a
+    // failure tells the operator why and leaves neither output nor mark.
+    virtual void PrintFormA(db::Connection& conn, long lngDocumentKind, long lngReceiptTypeID,
+                            const std::string& strBillID, long lngPrintFormatID,
+                            bool blnPrintPrinted, bool blnRecordPrint, bool& blnPrinted) = 0;
+    virtual void PrintFormB(db::Connection& conn, long lngDocumentKind, long lngReceiptTypeID,
+                            const std::string& strBillID, long lngPrintFormatID,
+                            bool blnPrintPrinted, bool blnRecordPrint, bool& blnPrinted) = 0;
+};
+// END-PRINTING-BLOCK
+
+// ---------------------------------------------------------------------------------------
 // Shared host dialogs.
 class clsPublicForm {
   public:
@@ -350,6 +393,9 @@ class clsPublicForm {
     // Batch printing of a list kind.
     virtual void ShowBatchPrint(long lngListKind, long lngReserved1, bool blnFlag,
                                 long lngReserved2) = 0;
+    // PRINTING-BLOCK: a new printing component for one print.
+    virtual std::unique_ptr<clsBillPrinter> NewBillPrinter() = 0;
+    // END-PRINTING-BLOCK
     // Restores the template's grid column widths for a window.
     virtual void RestoreColumnWidths(qv::ui::Form* form, long lngTemplateID) = 0;
 };

@@ -1,4 +1,5 @@
 // Deleting and voiding a stored bill through a controller (the host's list).
+#include "commands/BillControls.h"
 #include "commands/FrmAskPrice.h"
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
@@ -8,13 +9,7 @@
 
 namespace qv {
 
-namespace {
-
-db::Value Id(long id) {
-    return db::Value{static_cast<std::int64_t>(id)};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 long CAskPrice::WindowHandle() {
     if (frm_) return frm_->hWnd();
@@ -26,7 +21,7 @@ void CAskPrice::RefConfCondition(long lngClsbillID, long& lngConfirmTag,
                                  std::string& strConfirmText) {
     if (lngClsbillID == 0 || !ctx_.clsAccountBase) return;
     const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
-        "SELECT bytStatus FROM AskPrice WHERE lngAskPriceID = $1", {Id(lngClsbillID)});
+        "SELECT bytStatus FROM AskPrice WHERE lngAskPriceID = $1", {db::Id(lngClsbillID)});
     if (rs.Empty()) return;
     lngConfirmTag = static_cast<long>(rs.GetLong("bytStatus", 0));
     if (ctx_.clsBusinessPub)
@@ -40,7 +35,7 @@ bool CAskPrice::blnHaveDoneToPurchaseOrder(long lngAskPriceID) {
         "LEFT JOIN PurchaseOrder o ON o.lngPurchaseOrderID = d.lngPurchaseOrderID "
         "WHERE o.blnIsVoid = 0 AND d.lngAskPriceDetailID IN "
         "(SELECT lngAskPriceDetailID FROM AskPriceDetail WHERE lngAskPriceID = $1) LIMIT 1",
-        {Id(lngAskPriceID)});
+        {db::Id(lngAskPriceID)});
     return !rs.Empty();
 }
 
@@ -55,10 +50,10 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     const std::string w = blnByVoid ? "作废" : "删除";
     db::Connection& conn = ctx_.clsAccountBase->AccountConnection();
 
-    // 1. Maker and void state.
+    // Maker and void state.
     const db::ResultSet owner =
         conn.Query("SELECT lngOperatorID, blnIsVoid FROM AskPrice WHERE lngAskPriceID = $1",
-                   {Id(lngActivityID)});
+                   {db::Id(lngActivityID)});
     if (owner.Empty()) {
         box("列表的数据已被修改，请重新刷新后再进行操作！", msgflag::kOkOnly, "提示信息");
         return false;
@@ -67,30 +62,30 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
         owner.GetLong("lngOperatorID", 0) == ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
     const bool voided = owner.GetLong("blnIsVoid", 0) == 1;
 
-    // 2. Only the maker.
+    // Only the maker.
     if (!own) {
         box("不能" + w + "由他人制作的单据！", msgflag::kOkOnly, "删除单据");
         return false;
     }
-    // 3. Not an approved bill.
+    // Not an approved bill.
     long state = 0;
     std::string stateText;
     RefConfCondition(lngActivityID, state, stateText);
-    if (state == 2) {
+    if (state == status::kApproved) {
         box("不能" + w + "已经审批的单据！", msgflag::kExclamation, w + "单据");
         return false;
     }
-    // 4. Not the bill this controller is editing, unless the operator insists.
+    // Not the bill this controller is editing, unless the operator insists.
     if (lngNowID == lngActivityID &&
         box("您不能删除当前正在编辑询价单！", msgflag::kYesNoQuestionNoDefault, "提示信息") !=
             answer::kYes)
         return false;
-    // 5. Not a bill purchase orders were generated from.
+    // Not a bill purchase orders were generated from.
     if (blnHaveDoneToPurchaseOrder(lngActivityID)) {
         box("本张询价单单据已生成了采购订单，不能删除或作废！", msgflag::kExclamation, "取消审批");
         return false;
     }
-    // 6. Confirmation; voiding a void bill does nothing.
+    // Confirmation; voiding a void bill does nothing.
     std::string question;
     if (blnByVoid) {
         if (voided) return false;
@@ -100,23 +95,24 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     }
     if (box(question, msgflag::kYesNoQuestionNoDefault, "提示信息") != answer::kYes) return false;
 
-    // 7. One transaction: workflow cleared, host told, bill voided or removed with its lines.
+    // One transaction: workflow cleared, host told, bill voided or removed with its lines.
     std::string failure;
     try {
         db::Transaction tx(conn);
         if (ctx_.MYgclsFlowModule)
             ctx_.MYgclsFlowModule->blnClearFlow(lngActivityID, kAskPriceReceiptType, 0);
-        if (ctx_.clsSys) ctx_.clsSys->SendNotice(hwnd, 265);
+        if (ctx_.clsSys) ctx_.clsSys->SendNotice(hwnd, kNoticeBillWritten);
         bool ok = false;
         if (blnByVoid) {
             ok = ctx_.clsAccountBase->ExecuteSQL(
                 "UPDATE AskPrice SET blnIsVoid = 1, bytStatus = 0 WHERE lngAskPriceID = $1",
-                {Id(lngActivityID)});
+                {db::Id(lngActivityID)});
         } else {
             ok = ctx_.clsAccountBase->ExecuteSQL(
-                     "DELETE FROM AskPriceDetail WHERE lngAskPriceID = $1", {Id(lngActivityID)}) &&
+                     "DELETE FROM AskPriceDetail WHERE lngAskPriceID = $1",
+                     {db::Id(lngActivityID)}) &&
                  ctx_.clsAccountBase->ExecuteSQL("DELETE FROM AskPrice WHERE lngAskPriceID = $1",
-                                                 {Id(lngActivityID)});
+                                                 {db::Id(lngActivityID)});
         }
         if (ok) {
             tx.Commit();
@@ -126,7 +122,7 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     } catch (const std::runtime_error& e) {
         failure = e.what();
     }
-    // 8. Rolled back (the scope did it); the operator hears why.
+    // Rolled back (the scope did it); the operator hears why.
     box(failure + "," + w + "询价表失败！", msgflag::kOkOnly, "");
     return false;
 }

@@ -1,13 +1,16 @@
 // The controller's side of a new bill, and the newest bill for an operator who may only query.
+#include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
-#include "platform/host/NumberFormat.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
+#include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
 
 namespace qv {
 
@@ -22,137 +25,151 @@ constexpr int kMaxReceiptNumber = 9999;
 void CAskPrice::GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTypeID,
                             const std::string& strCurrentReceiptNo, bool blnGetBillNo) {
     if (!frm_ || !ctx_.clsAccountBase || !ctx_.clsBusinessPub) return;
-    auto& account = *ctx_.clsAccountBase;
-    auto& pub = *ctx_.clsBusinessPub;
-    auto& cal = account.PeriodCalendar();
-    auto head = frm_->Array<Label>("lblHead");
-    auto values = frm_->Array<Label>("lblField");
-    auto memo = frm_->Array<Label>("lblMemo");
-    auto& grid = frm_->Get<qv::ui::FlexGrid>("grdCol");
-    const std::string today = cal.strCurrentDate();
+    const std::string today = ctx_.clsAccountBase->PeriodCalendar().strCurrentDate();
+    StartNewBill(today);
+    ClearNewBillHead();
+    if (!(OnQuickEntry && OnQuickEntry())) ClearNewBillFields(today);
+    TakeBaseCurrency();
+    // One empty line under the caption row.
+    auto& grid = Ui().Grid();
+    grid.SetRows(grid.FixedRows());
+    grid.SetRows(grid.FixedRows() + 1);
+    if (lngCurrentReceiptTypeID != 0) {
+        Ui().SetReceiptType(lngCurrentReceiptTypeID);
+        Ui().Head(head::kType)
+            .SetCaption(ctx_.clsBusinessPub->strReceiptTypeName(lngCurrentReceiptTypeID));
+    }
+    blnRefresh = true;
+    ApplyNewBillTemplate(lngCurrentTemplateID);
+    if (blnGetBillNo) ProposeBillNumber(strCurrentReceiptNo);
+    TakeOrganizationAndMaker();
+    ResetNewBillChecks();
+    // A new bill, unchanged.
+    lngNowID = 0;
+    if (OnUpdateMenus) OnUpdateMenus();
+    IsStartPeriod = false;
+    blnIsChanged = false;
+}
 
-    // 1. The account date's period; a fresh bill that may be edited.
+void CAskPrice::StartNewBill(const std::string& strToday) {
     lngOldRow = 0;
     blnRefresh = false;
     shell::AccountPeriodInfo period;
-    if (cal.GetPeriodOfDate(today, period)) {
+    if (ctx_.clsAccountBase->PeriodCalendar().GetPeriodOfDate(strToday, period)) {
         intAccountYear = period.intYear;
         bytAccountPeriod = period.bytPeriod;
     }
     SetblnIsPrinted(false);
     mblnEdit_ = true;
-    SetcmdButtonEnabled(4, true);
-    SetcmdButtonEnabled(5, true);
+    SetcmdButtonEnabled(button::kMakeOrders, true);
+    SetcmdButtonEnabled(button::kExecution, true);
+}
 
-    // 2. No partner, no note, no totals.
-    head(0).SetTag("0");
-    head(1).SetCaption("");
-    memo(1).SetCaption("");
-    auto totals = frm_->Array<Label>("lblTotal");
-    for (int i : totals.Indexes())
-        if (i >= 2) totals(i).SetCaption("");
+void CAskPrice::ClearNewBillHead() {
+    BillControls& ui = Ui();
+    ui.SetPartnerId(0);
+    ui.Head(head::kPartner).SetCaption("");
+    ui.Memo(memo::kNote).SetCaption("");
+    // Every total after "合计" under the item column.
+    for (int i = gridcol::kItem + 1; i < static_cast<int>(ui.Totals().size()); ++i)
+        if (Label* total = ui.Totals()[static_cast<std::size_t>(i)]) total->SetCaption("");
+}
 
-    // 3. The header starts empty unless quick entry keeps the previous bill's.
-    const bool quick = OnQuickEntry && OnQuickEntry();
-    if (!quick) {
-        for (int i = 0; i < kFieldCount; ++i) {
-            FieldInfo& f = Fields[static_cast<std::size_t>(i)];
-            Label& v = values(i);
-            switch (f.lngKind) {
-                case kind::kText:
-                case kind::kNumber:
-                    v.SetCaption("");
-                    break;
-                case kind::kDate:
-                    v.SetCaption(today);
-                    break;
-                case kind::kReference:
-                    v.SetCaption("");
-                    f.lngID = 0;
-                    break;
-                case kind::kFlexible:
-                    v.SetCaption("");
-                    v.SetTag("");
-                    break;
-                default:
-                    break;  // the bill number keeps its text
-            }
+void CAskPrice::ClearNewBillFields(const std::string& strToday) {
+    BillControls& ui = Ui();
+    for (int i = 0; i < kFieldCount; ++i) {
+        FieldInfo& f = Fields[static_cast<std::size_t>(i)];
+        Label& v = ui.Field(i);
+        switch (f.lngKind) {
+            case kind::kText:
+            case kind::kNumber:
+                v.SetCaption("");
+                break;
+            case kind::kDate:
+                v.SetCaption(strToday);
+                break;
+            case kind::kReference:
+                v.SetCaption("");
+                f.lngID = 0;
+                break;
+            case kind::kFlexible:
+                v.SetCaption("");
+                v.SetTag("");
+                break;
+            default:
+                break;  // the bill number keeps its text
         }
     }
+}
 
-    // 4. The account set's own currency.
+void CAskPrice::TakeBaseCurrency() {
+    BillControls& ui = Ui();
+    auto& account = *ctx_.clsAccountBase;
+    auto& pub = *ctx_.clsBusinessPub;
     const long baseCurrency = account.lngBaseCurrencyID();
     std::string code, name;
-    Fields[12].lngID = static_cast<std::int32_t>(baseCurrency);
+    Fields[field::kCurrency].lngID = static_cast<std::int32_t>(baseCurrency);
     if (pub.GetCodeName(lookup::kCurrency, baseCurrency, code, name))
-        values(12).SetCaption(code + name);
-    for (int b : {4, 5, 6, 7, 8}) SetcmdButtonEnabled(b, true);
-
-    // 5. Its decimals: amounts, and the rate of 1 that cannot be changed.
+        ui.Field(field::kCurrency).SetCaption(code + name);
+    for (int b : {button::kMakeOrders, button::kExecution, button::kPrint, button::kApproval,
+                  button::kSelectSources})
+        SetcmdButtonEnabled(b, true);
     int amountDec = account.bytAmountDec(), rateDec = 4;
     pub.GetCurrencyDec(baseCurrency, amountDec, rateDec);
-    strAmountFormat_ = host::strDecFormat(amountDec);
-    values(11).SetCaption(host::FormatNumber(1, host::strDecFormat(rateDec)));
-    Fields[11].blnReadOnly = true;
+    strAmountFormat_ = text::strDecFormat(amountDec);
+    ui.Field(field::kRate).SetCaption(text::FormatNumber(1, text::strDecFormat(rateDec)));
+    Fields[field::kRate].blnReadOnly = true;
+}
 
-    // 6. One empty line under the caption row.
-    grid.SetRows(grid.FixedRows());
-    grid.SetRows(grid.FixedRows() + 1);
+void CAskPrice::ApplyNewBillTemplate(long lngTemplateID) {
+    BillControls& ui = Ui();
+    auto& pub = *ctx_.clsBusinessPub;
+    const long templateId = lngTemplateID != 0
+                                ? lngTemplateID
+                                : pub.lngDefaultTemplate(lookup::kTemplate, ui.ReceiptType(), 0);
+    ui.SetTemplateId(templateId);
+    std::string code, name;
+    if (pub.GetCodeName(lookup::kTemplate, templateId, code, name))
+        ui.Head(head::kTemplate).SetCaption(name);
+}
 
-    // 7. The receipt type.
-    if (lngCurrentReceiptTypeID != 0) {
-        head(2).SetTag(std::to_string(lngCurrentReceiptTypeID));
-        head(3).SetCaption(pub.strReceiptTypeName(lngCurrentReceiptTypeID));
-    }
-    // 8.
-    blnRefresh = true;
+void CAskPrice::ProposeBillNumber(const std::string& strCurrentReceiptNo) {
+    BillControls& ui = Ui();
+    auto& pub = *ctx_.clsBusinessPub;
+    const std::string proposal =
+        pub.GetReceiptNO(intAccountYear, bytAccountPeriod, ui.ReceiptType(), strCurrentReceiptNo,
+                         "", 0, kMaxReceiptNumber);
+    if (text::TextToDbl(pub.strReceiptNumber(proposal)) < kMaxReceiptNumber + 1)
+        ui.Field(field::kBillNo).SetCaption(proposal);
+    else
+        ShowMsg("单据号不能超过9999！", msgflag::kOkInformation, "新增单据");
+}
 
-    // 9. The template; showing its name applies it.
-    const long receiptType = host::TextToLng(head(2).Tag());
-    const long templateId = lngCurrentTemplateID != 0
-                                ? lngCurrentTemplateID
-                                : pub.lngDefaultTemplate(lookup::kTemplate, receiptType, 0);
-    head(4).SetTag(std::to_string(templateId));
-    if (pub.GetCodeName(lookup::kTemplate, templateId, code, name)) head(5).SetCaption(name);
-
-    // 10. A proposed number, refused beyond 9999.
-    if (blnGetBillNo) {
-        const std::string proposal =
-            pub.GetReceiptNO(intAccountYear, bytAccountPeriod, receiptType, strCurrentReceiptNo, "",
-                             0, kMaxReceiptNumber);
-        if (host::TextToDbl(pub.strReceiptNumber(proposal)) < kMaxReceiptNumber + 1)
-            values(2).SetCaption(proposal);
-        else
-            ShowMsg("单据号不能超过9999！", msgflag::kOkInformation, "新增单据");
-    }
-
-    // 11. The organization and the maker.
+void CAskPrice::TakeOrganizationAndMaker() {
+    BillControls& ui = Ui();
+    auto& account = *ctx_.clsAccountBase;
     const shell::OrganizationInfo org = account.CurrentOrganization();
-    values(4).SetCaption(org.strOrganizationCode + " " + org.strOrganizationName);
-    values(4).SetTag(std::to_string(org.lngOrganizationID));
-    Fields[4].lngID = static_cast<std::int32_t>(org.lngOrganizationID);
+    ui.Field(field::kOrganization)
+        .SetCaption(org.strOrganizationCode + " " + org.strOrganizationName);
+    ui.SetOrganizationId(org.lngOrganizationID);
+    Fields[field::kOrganization].lngID = static_cast<std::int32_t>(org.lngOrganizationID);
     const shell::OperatorInfo op = account.CurrentOperator();
-    memo(3).SetTag(std::to_string(op.lngOperatorID));
-    memo(3).SetCaption(op.strOperatorName);
+    ui.SetMakerId(op.lngOperatorID);
+    ui.Memo(memo::kMaker).SetCaption(op.strOperatorName);
     AdjustMemoPosition();
+}
 
-    // 12. No box ticked; the void box ready.
-    auto boxes = frm_->Array<qv::ui::CheckBox>("chkPrint");
-    const bool changeEvent = blnChangeEvent;
-    blnChangeEvent = false;
-    if (boxes(1).Visible()) {
-        boxes(1).SetEnabled(true);
-        boxes(1).SetValue(0);
+void CAskPrice::ResetNewBillChecks() {
+    BillControls& ui = Ui();
+    // Unticking must not count as the operator's change.
+    const auto quiet = shell::Restore(blnChangeEvent, false);
+    qv::ui::CheckBox& voidBox = ui.Check(check::kVoid);
+    if (voidBox.Visible()) {
+        voidBox.SetEnabled(true);
+        voidBox.SetValue(0);
     }
-    for (qv::ui::CheckBox* b : boxes.Elements())
+    for (qv::ui::CheckBox* b : ui.Checks())
         if (b->Value() != 0) b->SetValue(0);
-    blnChangeEvent = changeEvent;
-
-    // 13. A new bill, unchanged.
-    lngNowID = 0;
-    if (OnUpdateMenus) OnUpdateMenus();
-    IsStartPeriod = false;
-    blnIsChanged = false;
 }
 
 bool CAskPrice::ShowBillForViwer() {
@@ -160,11 +177,11 @@ bool CAskPrice::ShowBillForViwer() {
     auto& account = *ctx_.clsAccountBase;
     const shell::OrganizationInfo org = account.CurrentOrganization();
     auto& cal = account.PeriodCalendar();
-    const db::Value year{static_cast<std::int64_t>(cal.intCurrentYear())};
-    const db::Value period{static_cast<std::int64_t>(cal.bytCurrentPeriod())};
-    const db::Value orgId{static_cast<std::int64_t>(org.lngOrganizationID)};
+    const db::Value year = db::Id(cal.intCurrentYear());
+    const db::Value period = db::Id(cal.bytCurrentPeriod());
+    const db::Value orgId = db::Id(org.lngOrganizationID);
     long id = 0;
-    try {
+    const bool found = shell::IgnoreFailure([&] {
         db::Connection& conn = account.AccountConnection();
         if (org.blnIsEntry) {
             id = static_cast<long>(conn.QueryLong(
@@ -180,10 +197,8 @@ bool CAskPrice::ShowBillForViwer() {
                 "AND (AskPrice.lngOrganizationID = $3 OR Organization.strOrganizationCode LIKE $4)",
                 {year, period, orgId, db::Value{org.strOrganizationCode + "-%"}}));
         }
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-    if (id == 0 || !OnShowStoredBill) return false;
+    });
+    if (!found || id == 0 || !OnShowStoredBill) return false;
     OnShowStoredBill(id);
     return true;
 }

@@ -1,6 +1,6 @@
 // Opening a new bill in the window, clearing the window, and moving between bills.
 #include "commands/FrmAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -9,12 +9,6 @@
 #include "shell/BillConstants.h"
 
 namespace qv {
-
-namespace {
-
-using qv::ui::Label;
-
-}  // namespace
 
 bool FrmAskPrice::OrganizationMayEnter() const {
     return ctx_.clsAccountBase && ctx_.clsAccountBase->CurrentOrganization().blnIsEntry;
@@ -27,134 +21,132 @@ void FrmAskPrice::TakeRightFlags() {
 }
 
 void FrmAskPrice::ShowANewBill(long, bool blnGetBillNo) {
-    using namespace qv::ui;
     EnsureLoaded();
-    CAskPrice& c = *controller_;
-    auto head = form_.Array<Label>("lblHead");
-    auto values = form_.Array<Label>("lblField");
-    auto boxes = form_.Array<CheckBox>("chkPrint");
-
-    // 1.-3.
-    mblnNotCodeQueryRight = false;
-    form_.Get<PictureBox>("PicHasNotQuery").SetVisible(false);
-    form_.Get<PictureBox>("picNoRight").SetVisible(false);
-    c.SetcmdButtonEnabled(5, true);
-    if (form_.GetWindowState() == WindowState::Minimized) form_.SetWindowState(WindowState::Normal);
-    TakeRightFlags();
-    c.SetmblnEdit(blnMayEdit);
-    c.blnQuantityTotal = true;
-    form_.Array<Label>("lblMemo")(4).SetTag("0");
-    auto& approval = form_.Array<CommandButton>("cmdButton")(7);
-    approval.SetEnabled(true);
-    approval.SetCaption("申请审批(&S)");
-
-    // 4.-5. The organization; the boxes it allows.
-    const bool entry = OrganizationMayEnter();
-    if (ctx_.clsAccountBase) {
-        const auto org = ctx_.clsAccountBase->CurrentOrganization();
-        values(4).SetCaption(org.strOrganizationCode + " " + org.strOrganizationName);
-    }
-    if (c.lngNowID == 0) boxes(1).SetEnabled(false);
-    if (!entry)
-        for (CheckBox* b : boxes.Elements()) b->SetEnabled(false);
-
+    PrepareForNewBill();
     if (blnMayEdit) {
-        // 6.1
-        if (ctx_.clsBaseClass) ctx_.clsBaseClass->WaitWindow().PleaseWait();
-        if (!mclsMainControl) RegisterWithHost();
-        // 6.2 Prefix, receipt type and template of the bill shown, or the defaults.
-        std::string prefix;
-        long receiptType = host::TextToLng(head(2).Tag());
-        long templateId = 0;
-        if (c.lngNowID > 0) {
-            if (ctx_.clsBusinessPub)
-                prefix =
-                    host::Utf8Left(ctx_.clsBusinessPub->strReceiptPrefix(values(2).Caption()), 6);
-            templateId = host::TextToLng(head(4).Tag());
-        } else if (blnGetBillNo && ctx_.clsBusinessPub) {
-            ctx_.clsBusinessPub->GetDefaultPrefix(receiptType, 0, prefix, 1);
-        }
-        // 6.3
-        if (ctx_.clsAccountBase)
-            values(3).SetCaption(ctx_.clsAccountBase->PeriodCalendar().strCurrentDate());
-        // 6.4 The bill shown so far may have to be saved first.
-        if (!AskSaveOnClose()) {
-            form_.SetEnabled(true);
-            if (ctx_.clsBaseClass) ctx_.clsBaseClass->WaitWindow().Unload();
-            return;
-        }
-        // 6.5
-        form_.SetEnabled(false);
-        c.GetANewBill(templateId, receiptType, prefix, blnGetBillNo);
-        form_.SetEnabled(true);
-        if (!form_.Visible())
-            form_.Show(false, ctx_.frameForm ? ctx_.frameForm->FrameForm() : nullptr);
-        if (ctx_.clsBaseClass) ctx_.clsBaseClass->WaitWindow().Unload();
-        form_.Array<Label>("lblNote")(1).SetCaption("");
-        // 6.6
-        if (ctx_.clsSys) {
-            form_.Activate();
-            boxes(1).SetEnabled(false);
-            c.blnIsChanged = false;
-            strNewReceiptNO = values(2).Caption();
-            NewReceiptDate = values(3).Caption();
-            blnNumberProposed = true;
-            intProposedYear = c.intAccountYear;
-            bytProposedPeriod = c.bytAccountPeriod;
-            form_.Array<Label>("lblMemo")(4).SetForeColor(qv::ui::Rgb(255, 0, 0));
-            IdToOther(c.lngNowID);
-        }
+        OpenNewBill(blnGetBillNo);
         return;
     }
-    // 7. An operator who may only query sees the newest bill of the period.
+    // An operator who may only query sees the newest bill of the period.
     if (blnMayQuery) {
-        if (!c.ShowBillForViwer()) {
-            if (ctx_.clsBaseClass)
-                ctx_.clsBaseClass->BaseTools().HostMsgBox(
-                    &form_, "对不起，您无新增本单据权限，并且系统中无可查询单据！",
-                    msgflag::kOkExclamation, "查询单据");
+        if (!controller_->ShowBillForViwer()) {
+            SayOnWindow("对不起，您无新增本单据权限，并且系统中无可查询单据！",
+                        msgflag::kOkExclamation, "查询单据");
             form_.Unload();
         }
         return;
     }
-    // 8. Neither right.
-    if (entry && ctx_.clsBaseClass)
-        ctx_.clsBaseClass->BaseTools().HostMsgBox(&form_, "本期没有询价单可供查询！",
-                                                  msgflag::kOkExclamation, "查询单据");
+    // Neither right.
+    if (OrganizationMayEnter())
+        SayOnWindow("本期没有询价单可供查询！", msgflag::kOkExclamation, "查询单据");
     form_.Unload();
+}
+
+void FrmAskPrice::PrepareForNewBill() {
+    using namespace qv::ui;
+    CAskPrice& c = *controller_;
+    BillControls& ui = Ui();
+    mblnNotCodeQueryRight = false;
+    ui.NoQuery().SetVisible(false);
+    ui.NoRight().SetVisible(false);
+    c.SetcmdButtonEnabled(button::kExecution, true);
+    if (form_.GetWindowState() == WindowState::Minimized) form_.SetWindowState(WindowState::Normal);
+    TakeRightFlags();
+    c.SetmblnEdit(blnMayEdit);
+    c.blnQuantityTotal = true;
+    ui.SetStatus(status::kNone);
+    auto& approval = ui.Button(button::kApproval);
+    approval.SetEnabled(true);
+    approval.SetCaption("申请审批(&S)");
+
+    // The organization; the boxes it allows.
+    if (ctx_.clsAccountBase) {
+        const auto org = ctx_.clsAccountBase->CurrentOrganization();
+        ui.Field(field::kOrganization)
+            .SetCaption(org.strOrganizationCode + " " + org.strOrganizationName);
+    }
+    if (c.lngNowID == 0) ui.Check(check::kVoid).SetEnabled(false);
+    if (!OrganizationMayEnter())
+        for (CheckBox* b : ui.Checks()) b->SetEnabled(false);
+}
+
+void FrmAskPrice::OpenNewBill(bool blnGetBillNo) {
+    CAskPrice& c = *controller_;
+    BillControls& ui = Ui();
+    if (ctx_.clsBaseClass) ctx_.clsBaseClass->WaitWindow().PleaseWait();
+    if (!mclsMainControl) RegisterWithHost();
+    // Prefix, receipt type and template of the bill shown, or the defaults.
+    std::string prefix;
+    const long receiptType = ui.ReceiptType();
+    long templateId = 0;
+    if (c.lngNowID > 0) {
+        if (ctx_.clsBusinessPub)
+            prefix = text::Utf8Left(
+                ctx_.clsBusinessPub->strReceiptPrefix(ui.Field(field::kBillNo).Caption()), 6);
+        templateId = ui.TemplateId();
+    } else if (blnGetBillNo && ctx_.clsBusinessPub) {
+        ctx_.clsBusinessPub->GetDefaultPrefix(receiptType, 0, prefix, 1);
+    }
+    if (ctx_.clsAccountBase)
+        ui.Field(field::kDate).SetCaption(ctx_.clsAccountBase->PeriodCalendar().strCurrentDate());
+    // The bill shown so far may have to be saved first.
+    if (!AskSaveOnClose()) {
+        form_.SetEnabled(true);
+        CloseWaitWindow();
+        return;
+    }
+    form_.SetEnabled(false);
+    c.GetANewBill(templateId, receiptType, prefix, blnGetBillNo);
+    form_.SetEnabled(true);
+    if (!form_.Visible()) form_.Show(false, ctx_.frameForm ? ctx_.frameForm->FrameForm() : nullptr);
+    CloseWaitWindow();
+    ui.Note(note::kText).SetCaption("");
+    // With the host's system service the window comes forward with the new bill unchanged and
+    // remembers the number it proposed.
+    if (ctx_.clsSys) {
+        form_.Activate();
+        ui.Check(check::kVoid).SetEnabled(false);
+        c.blnIsChanged = false;
+        strNewReceiptNO = ui.Field(field::kBillNo).Caption();
+        NewReceiptDate = ui.Field(field::kDate).Caption();
+        blnNumberProposed = true;
+        intProposedYear = c.intAccountYear;
+        bytProposedPeriod = c.bytAccountPeriod;
+        ui.Memo(memo::kStatus).SetForeColor(qv::ui::Rgb(255, 0, 0));
+        IdToOther(c.lngNowID);
+    }
 }
 
 void FrmAskPrice::ClearBillWindow() {
     using namespace qv::ui;
-    auto head = form_.Array<Label>("lblHead");
-    head(0).SetTag("0");
-    head(1).SetCaption("");
-    form_.Array<Label>("lblMemo")(1).SetCaption("");
-    form_.Array<Label>("lblNote")(1).SetCaption("");
-    for (Label* l : form_.Array<Label>("lblField").Elements()) l->SetCaption("");
-    auto buttons = form_.Array<CommandButton>("cmdButton");
-    for (int i : buttons.Indexes())
-        if (i >= 6) buttons(i).SetEnabled(false);
-    for (CheckBox* b : form_.Array<CheckBox>("chkPrint").Elements()) {
+    BillControls& ui = Ui();
+    ui.SetPartnerId(0);
+    ui.Head(head::kPartner).SetCaption("");
+    ui.Memo(memo::kNote).SetCaption("");
+    ui.Note(note::kText).SetCaption("");
+    for (Label* l : ui.Fields())
+        if (l) l->SetCaption("");
+    for (int i = button::kPrint; i < button::kCount; ++i) ui.Button(i).SetEnabled(false);
+    for (CheckBox* b : ui.Checks()) {
         b->SetValue(0);
         b->SetEnabled(false);
     }
-    for (Label* l : form_.Array<Label>("lblTotal").Elements()) l->SetCaption("");
-    auto& status = form_.Array<Label>("lblMemo")(4);
-    status.SetTag("0");
-    if (ctx_.clsBusinessPub) status.SetCaption(ctx_.clsBusinessPub->strConfirmText(0));
-    auto& grid = form_.Get<FlexGrid>("grdCol");
+    for (Label* l : ui.Totals())
+        if (l) l->SetCaption("");
+    ui.SetStatus(status::kNone);
+    if (ctx_.clsBusinessPub)
+        ui.Memo(memo::kStatus).SetCaption(ctx_.clsBusinessPub->strConfirmText(status::kNone));
+    auto& grid = ui.Grid();
     grid.SetRows(grid.FixedRows());
 }
 
 void FrmAskPrice::ShowPreviousBill() {
     if (!controller_ || !ctx_.clsBusinessPub || !ctx_.clsAccountBase) return;
-    auto head = form_.Array<Label>("lblHead");
-    auto values = form_.Array<Label>("lblField");
-    const long maker = blnMayQuery ? 0 : host::TextToLng(form_.Array<Label>("lblMemo")(3).Tag());
+    BillControls& ui = Ui();
+    const long maker = blnMayQuery ? 0 : ui.MakerId();
     const long id = ctx_.clsBusinessPub->lngNeighbourBill(
-        host::TextToLng(head(2).Tag()), values(3).Caption(), values(2).Caption(), 0, maker, 0, 0,
-        ctx_.clsAccountBase->CurrentOrganization().lngOrganizationID);
+        ui.ReceiptType(), ui.Field(field::kDate).Caption(), ui.Field(field::kBillNo).Caption(), 0,
+        maker, 0, 0, ctx_.clsAccountBase->CurrentOrganization().lngOrganizationID);
     if (id == 0) return;
     UpdateMainEditMenu();
     if (ctx_.mainForm) ctx_.mainForm->SetToolBar(true);
@@ -166,14 +158,12 @@ void FrmAskPrice::ShowNextBill() {
     CAskPrice& c = *controller_;
     if (c.lngNowID > 0) {
         if (c.blnIsChanged && !SaveBill()) return;
-        auto values = form_.Array<Label>("lblField");
-        const long maker = ctx_.clsRight->blnHasRight(right::kQueryOthers)
-                               ? 0
-                               : host::TextToLng(form_.Array<Label>("lblMemo")(3).Tag());
+        BillControls& ui = Ui();
+        const long maker = ctx_.clsRight->blnHasRight(right::kQueryOthers) ? 0 : ui.MakerId();
         const auto org = ctx_.clsAccountBase->CurrentOrganization();
         const long id = ctx_.clsBusinessPub->lngNeighbourBill(
-            kAskPriceReceiptType, values(3).Caption(), values(2).Caption(), 1, maker, 0, 0,
-            org.lngOrganizationID);
+            kAskPriceReceiptType, ui.Field(field::kDate).Caption(),
+            ui.Field(field::kBillNo).Caption(), 1, maker, 0, 0, org.lngOrganizationID);
         if (id != 0) {
             ShowAOldBill(id);
             return;

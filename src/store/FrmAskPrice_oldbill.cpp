@@ -1,7 +1,7 @@
 // Showing a stored bill in the window: whether it still exists, whether the operator may
 // see it, loading it, and what the operator may change on it.
 #include "commands/FrmAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -9,24 +9,11 @@
 #include "platform/ui/PictureBox.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
+#include "shell/WindowConstants.h"
 #include "store/StoredBillText.h"
 
 namespace qv {
-
-namespace {
-
-using qv::ui::CheckBox;
-using qv::ui::CommandButton;
-using qv::ui::Label;
-using qv::ui::PictureBox;
-
-constexpr int kParked = -32000;
-
-db::Value Id(long id) {
-    return db::Value{static_cast<std::int64_t>(id)};
-}
-
-}  // namespace
 
 int FrmAskPrice::SayOnWindow(const std::string& strText, int intFlags,
                              const std::string& strTitle) {
@@ -49,49 +36,23 @@ void FrmAskPrice::ShowAOldBill(long lngActivityID) {
             form_.Activate();
         });
     }
-    try {
-        ShowStoredBill(lngActivityID, resume);
-    } catch (const std::runtime_error&) {
+    if (!shell::IgnoreFailure([&] { ShowStoredBill(lngActivityID, resume); })) {
         shell::IgnoreFailure([&] { CloseWaitWindow(); });
         if (form_.Loaded()) shell::IgnoreFailure([&] { form_.Unload(); });
     }
 }
 
 void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
-    const auto step = [blnResume](auto&& work) {
-        if (blnResume)
-            shell::IgnoreFailure(work);
-        else
-            work();
-    };
+    // Resuming after a minimized window, every step goes on past its own failure; otherwise
+    // the first failure ends the showing.
+    const auto step = [blnResume](auto&& work) { shell::Step(work, blnResume); };
 
-    // 2. Something to show, and a window to show it in.
+    // Something to show, and a window to show it in.
     if (lngActivityID < 1 || !controller_ || !ctx_.clsAccountBase || !ctx_.clsBusinessPub) return;
-    if (form_.Array<Label>("lblField").Count() < 2) return;
+    if (!Ui().FieldPairsLoaded()) return;
     CAskPrice& c = *controller_;
-    auto boxes = form_.Array<CheckBox>("chkPrint");
-    auto memo = form_.Array<Label>("lblMemo");
-    auto values = form_.Array<Label>("lblField");
-    auto& noRight = form_.Get<PictureBox>("picNoRight");
-    auto& noQuery = form_.Get<PictureBox>("PicHasNotQuery");
-    const long op = ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
-    const auto maker = [&] { return host::TextToLng(memo(3).Tag()); };
-    const auto status = [&] { return host::TextToLng(memo(4).Tag()); };
-    const auto setMayEdit = [&](bool v) {
-        blnMayEdit = v;
-        c.SetmblnEdit(v);
-    };
 
-    // 3. The operator's rights.
-    step([&] {
-        TakeRightFlags();
-        c.SetmblnEdit(blnMayEdit);
-        c.blnQuantityTotal = true;
-        if (!blnMayEdit) boxes(1).SetEnabled(false);
-        c.SetcmdButtonEnabled(5, true);
-    });
-
-    // 4. Neither entering nor querying.
+    step([&] { TakeStoredBillRights(); });
     if (!blnMayEdit && !blnMayQuery) {
         step([&] { CloseWaitWindow(); });
         step([&] { SayOnWindow("您没有“查询询价单”权限！", msgflag::kOkExclamation, "显示单据"); });
@@ -99,17 +60,16 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
         return;
     }
 
-    // 5. The bill shown so far may have to be saved first; a failing prompt keeps it.
+    // The bill shown so far may have to be saved first; a failing prompt keeps it.
     bool mayLeave = false;
     step([&] { mayLeave = AskSaveOnClose(); });
     if (!mayLeave) return;
 
-    // 6. The bill still exists.
     bool exists = false;
     step([&] {
         exists = !ctx_.clsAccountBase->AccountConnection()
                       .Query("SELECT lngAskPriceID FROM AskPrice WHERE lngAskPriceID = $1",
-                             {Id(lngActivityID)})
+                             {db::Id(lngActivityID)})
                       .Empty();
     });
     if (!exists) {
@@ -119,135 +79,17 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
         return;
     }
 
-    // 7.
-    step([&] {
-        if (ctx_.clsBaseClass) ctx_.clsBaseClass->WaitWindow().PleaseWait();
-        c.lngNowID = lngActivityID;
-        if (!mclsMainControl) RegisterWithHost();
-        mblnNotCodeQueryRight = false;
-        noQuery.SetVisible(false);
-        c.SetcmdButtonEnabled(6, true);
-    });
-
+    step([&] { BeginStoredBill(lngActivityID); });
     bool mayView = true;
     step([&] {
         mayView = ctx_.clsBusinessPub->blnMayViewBill(kAskPriceReceiptType, lngActivityID);
     });
-    if (!mayView) {
-        // 8. Only the header of a bill whose content the operator may not see.
+    if (!mayView)
         step([&] { ShowBillHeaderOnly(lngActivityID); });
-    } else {
-        // 9.
-        step([&] {
-            if (auto* editor = c.CurrentEditor()) editor->Move(kParked, kParked);
-            LoadBill(c.lngNowID);
-        });
+    else if (!ShowStoredBillContent(blnResume))
+        return;
 
-        // 10. Another maker's bill needs the right to query other makers' bills.
-        bool othersAllowed = true;
-        step([&] {
-            othersAllowed =
-                maker() == op || (ctx_.clsRight && ctx_.clsRight->blnHasRight(right::kQueryOthers));
-        });
-        if (!othersAllowed) {
-            step([&] { CloseWaitWindow(); });
-            step([&] { form_.Hide(); });
-            step([&] {
-                SayOnWindow("您没有“查询询价”权限！", msgflag::kOkExclamation, "查询单据");
-            });
-            step([&] { c.lngNowID = 0; });
-            step([&] { form_.Unload(); });
-            return;
-        }
-
-        // 11. A bill without its first line was deleted meanwhile.
-        bool deleted = false;
-        step([&] {
-            if (noRight.Visible()) return;
-            const auto& grid = form_.Get<qv::ui::FlexGrid>("grdCol");
-            const std::string lineId = grid.Rows() > 1 ? host::Trim(grid.TextMatrix(1, 0)) : "";
-            deleted = lineId.empty() || host::TextToLng(lineId) == 0;
-        });
-        if (deleted) {
-            step([&] { form_.Hide(); });
-            step([&] { SayOnWindow("此单据已被删除！", msgflag::kOkExclamation, "显示单据"); });
-            step([&] { CloseWaitWindow(); });
-            step([&] { form_.Unload(); });
-            return;
-        }
-
-        // 12. Only the maker may edit, with the right to enter bills in this organization.
-        const bool own = maker() == op;
-        bool approvalEnabled = false;
-        step([&] {
-            setMayEdit(own && blnMayEdit);
-            const bool voided = boxes(1).Value() != 0;
-            if (boxes(1).Visible()) boxes(1).SetEnabled(blnMayEdit && status() != 2 && !voided);
-            if (!own) {
-                boxes(0).SetEnabled(false);
-                boxes(1).SetEnabled(false);
-            }
-            approvalEnabled = blnMayEdit && !voided;
-            c.SetcmdButtonEnabled(7, approvalEnabled);
-        });
-
-        // 13.
-        step([&] {
-            strNewReceiptNO = values(2).Caption();
-            blnNumberProposed = false;
-            NewReceiptDate = values(3).Caption();
-            c.WriteTotal();
-            c.blnIsChanged = false;
-        });
-
-        // 14. Void bills and bills dated in a closed period stay as they are.
-        step([&] {
-            if (boxes(1).Value() != 0) {
-                setMayEdit(false);
-                return;
-            }
-            const long module = ctx_.clsBusinessPub->lngModuleOfReceipt(kAskPriceReceiptType);
-            if (c.PeriodClosed(values(3).Caption(), module) != 0) setMayEdit(false);
-            // The void stamp is drawn right of the title: that area is painted afresh.
-            const auto& title = form_.Get<Label>("lblCaption");
-            form_.Invalidate(qv::ui::Rect{title.Left() + title.Width(), 0, form_.ScaleWidth(),
-                                          form_.ScaleHeight()});
-            if (!own) setMayEdit(false);
-        });
-
-        // 15. Status, remark and the buttons that follow them.
-        step([&] {
-            form_.SetEnabled(true);
-            form_.Array<Label>("lblNote")(1).SetCaption("");
-            CloseWaitWindow();
-            IdToOther(c.lngNowID);
-            // The status shows its text; the approval button takes the status's caption and
-            // keeps the state this bill's rights gave it.
-            ShowConfirmState(static_cast<int>(status()));
-            c.SetcmdButtonEnabled(7, approvalEnabled);
-            form_.Get<CommandButton>("cmdConfirmInfo").SetEnabled(own && c.EditAllowed());
-        });
-        step([&] {
-            if (!noRight.Visible()) return;
-            // Nothing on the bill may be changed while its content is hidden; moving to
-            // other bills (buttons 0 to 4) stays possible.
-            form_.Get<CommandButton>("cmdConfirmInfo").SetEnabled(false);
-            for (CommandButton* b : form_.Array<CommandButton>("cmdButton").Elements())
-                b->SetEnabled(b->Index() <= 4);
-            for (CheckBox* b : boxes.Elements()) b->SetEnabled(false);
-            setMayEdit(false);
-        });
-        step([&] {
-            if (c.blnIsPrinted() && !c.blnModifyPrintedBill()) {
-                boxes(1).SetEnabled(false);
-                setMayEdit(false);
-                c.SetcmdButtonEnabled(6, false);
-            }
-        });
-        // Placing the cursor on the first visible field comes with keyboard navigation.
-    }
-
-    // 16. Final steps, also after a header-only bill.
+    // Final steps, also after a header-only bill.
     step([&] { UpdateMainEditMenu(); });
     step([&] {
         c.blnIsChanged = false;
@@ -259,60 +101,203 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
         form_.Activate();
     });
     step([&] {
-        if (mblnNotCodeQueryRight) noQuery.SetVisible(true);
+        if (mblnNotCodeQueryRight) Ui().NoQuery().SetVisible(true);
     });
+}
+
+void FrmAskPrice::TakeStoredBillRights() {
+    CAskPrice& c = *controller_;
+    TakeRightFlags();
+    c.SetmblnEdit(blnMayEdit);
+    c.blnQuantityTotal = true;
+    if (!blnMayEdit) Ui().Check(check::kVoid).SetEnabled(false);
+    c.SetcmdButtonEnabled(button::kExecution, true);
+}
+
+void FrmAskPrice::BeginStoredBill(long lngID) {
+    CAskPrice& c = *controller_;
+    if (ctx_.clsBaseClass) ctx_.clsBaseClass->WaitWindow().PleaseWait();
+    c.lngNowID = lngID;
+    if (!mclsMainControl) RegisterWithHost();
+    mblnNotCodeQueryRight = false;
+    Ui().NoQuery().SetVisible(false);
+    c.SetcmdButtonEnabled(button::kPrint, true);
+}
+
+bool FrmAskPrice::ShowStoredBillContent(bool blnResume) {
+    const auto step = [blnResume](auto&& work) { shell::Step(work, blnResume); };
+    CAskPrice& c = *controller_;
+    BillControls& ui = Ui();
+    const long op = ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
+
+    step([&] {
+        if (auto* editor = c.CurrentEditor()) editor->Move(window::kParked, window::kParked);
+        LoadBill(c.lngNowID);
+    });
+
+    // Another maker's bill needs the right to query other makers' bills.
+    bool othersAllowed = true;
+    step([&] {
+        othersAllowed = ui.MakerId() == op ||
+                        (ctx_.clsRight && ctx_.clsRight->blnHasRight(right::kQueryOthers));
+    });
+    if (!othersAllowed) {
+        step([&] { CloseWaitWindow(); });
+        step([&] { form_.Hide(); });
+        step([&] { SayOnWindow("您没有“查询询价”权限！", msgflag::kOkExclamation, "查询单据"); });
+        step([&] { c.lngNowID = 0; });
+        step([&] { form_.Unload(); });
+        return false;
+    }
+
+    // A bill without its first line was deleted meanwhile.
+    bool deleted = false;
+    step([&] {
+        if (ui.NoRight().Visible()) return;
+        const auto& grid = ui.Grid();
+        const std::string lineId =
+            grid.Rows() > 1 ? text::Trim(grid.TextMatrix(1, gridcol::kLineId)) : "";
+        deleted = lineId.empty() || text::TextToLng(lineId) == 0;
+    });
+    if (deleted) {
+        step([&] { form_.Hide(); });
+        step([&] { SayOnWindow("此单据已被删除！", msgflag::kOkExclamation, "显示单据"); });
+        step([&] { CloseWaitWindow(); });
+        step([&] { form_.Unload(); });
+        return false;
+    }
+
+    const bool own = ui.MakerId() == op;
+    bool approvalEnabled = false;
+    step([&] { approvalEnabled = TakeStoredBillEditRights(own); });
+    step([&] {
+        strNewReceiptNO = ui.Field(field::kBillNo).Caption();
+        blnNumberProposed = false;
+        NewReceiptDate = ui.Field(field::kDate).Caption();
+        c.WriteTotal();
+        c.blnIsChanged = false;
+    });
+    step([&] { KeepVoidOrClosedBill(own); });
+    step([&] { ShowStoredBillStatus(own, approvalEnabled); });
+    step([&] {
+        if (ui.NoRight().Visible()) LockHiddenContent();
+    });
+    step([&] {
+        if (c.blnIsPrinted() && !c.blnModifyPrintedBill()) {
+            ui.Check(check::kVoid).SetEnabled(false);
+            SetMayEdit(false);
+            c.SetcmdButtonEnabled(button::kPrint, false);
+        }
+    });
+    // Placing the cursor on the first visible field comes with keyboard navigation.
+    return true;
+}
+
+void FrmAskPrice::SetMayEdit(bool value) {
+    blnMayEdit = value;
+    controller_->SetmblnEdit(value);
+}
+
+bool FrmAskPrice::TakeStoredBillEditRights(bool blnOwn) {
+    BillControls& ui = Ui();
+    SetMayEdit(blnOwn && blnMayEdit);
+    qv::ui::CheckBox& voidBox = ui.Check(check::kVoid);
+    const bool voided = voidBox.Value() != 0;
+    if (voidBox.Visible())
+        voidBox.SetEnabled(blnMayEdit && ui.Status() != status::kApproved && !voided);
+    if (!blnOwn) {
+        ui.Check(check::kToPrint).SetEnabled(false);
+        voidBox.SetEnabled(false);
+    }
+    const bool approvalEnabled = blnMayEdit && !voided;
+    controller_->SetcmdButtonEnabled(button::kApproval, approvalEnabled);
+    return approvalEnabled;
+}
+
+void FrmAskPrice::KeepVoidOrClosedBill(bool blnOwn) {
+    BillControls& ui = Ui();
+    if (ui.Check(check::kVoid).Value() != 0) {
+        SetMayEdit(false);
+        return;
+    }
+    const long module = ctx_.clsBusinessPub->lngModuleOfReceipt(kAskPriceReceiptType);
+    if (controller_->PeriodClosed(ui.Field(field::kDate).Caption(), module) != 0) SetMayEdit(false);
+    // The void stamp is drawn right of the title: that area is painted afresh.
+    const auto& title = ui.Title();
+    form_.Invalidate(
+        qv::ui::Rect{title.Left() + title.Width(), 0, form_.ScaleWidth(), form_.ScaleHeight()});
+    if (!blnOwn) SetMayEdit(false);
+}
+
+void FrmAskPrice::ShowStoredBillStatus(bool blnOwn, bool blnApprovalEnabled) {
+    CAskPrice& c = *controller_;
+    BillControls& ui = Ui();
+    form_.SetEnabled(true);
+    ui.Note(note::kText).SetCaption("");
+    CloseWaitWindow();
+    IdToOther(c.lngNowID);
+    // The status shows its text; the approval button takes the status's caption and keeps the
+    // state this bill's rights gave it.
+    ShowConfirmState(ui.Status());
+    c.SetcmdButtonEnabled(button::kApproval, blnApprovalEnabled);
+    ui.ConfirmInfo().SetEnabled(blnOwn && c.EditAllowed());
+}
+
+void FrmAskPrice::LockHiddenContent() {
+    BillControls& ui = Ui();
+    ui.ConfirmInfo().SetEnabled(false);
+    for (qv::ui::CommandButton* b : ui.Buttons()) b->SetEnabled(b->Index() <= button::kMakeOrders);
+    for (qv::ui::CheckBox* b : ui.Checks()) b->SetEnabled(false);
+    SetMayEdit(false);
 }
 
 void FrmAskPrice::ShowBillHeaderOnly(long lngID) {
     if (!controller_ || !ctx_.clsAccountBase) return;
     CAskPrice& c = *controller_;
-    auto& grid = form_.Get<qv::ui::FlexGrid>("grdCol");
-    auto head = form_.Array<Label>("lblHead");
-    auto values = form_.Array<Label>("lblField");
-    auto memo = form_.Array<Label>("lblMemo");
+    BillControls& ui = Ui();
+    auto& grid = ui.Grid();
 
-    // 1. Grid drawing off until the header is in, whatever happens.
+    // Grid drawing off until the header is in, whatever happens.
     grid.SetRedraw(false);
-    struct RedrawOn {
-        qv::ui::FlexGrid& grid;
-        ~RedrawOn() { grid.SetRedraw(true); }
-    } redrawOn{grid};
+    shell::OnExit redrawOn([&grid] { grid.SetRedraw(true); });
     mblnNotCodeQueryRight = false;
 
-    // 2.
     const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
         "SELECT strReceiptNo, lngReceiptNo, strDate, lngTemplateID, bytStatus, lngOperatorID\n"
         "FROM AskPrice WHERE lngAskPriceID = $1",
-        {Id(lngID)});
+        {db::Id(lngID)});
 
-    // 3.
     if (!rs.Empty()) {
         ClearBillWindow();
-        values(2).SetCaption(host::Trim(rs.GetText("strReceiptNo", "") +
-                                        store::BillNumberText("", rs.GetLong("lngReceiptNo"))));
-        values(3).SetCaption(host::Trim(rs.GetText("strDate", "")));
+        ui.Field(field::kBillNo)
+            .SetCaption(text::Trim(rs.GetText("strReceiptNo", "") +
+                                   store::BillNumberText("", rs.GetLong("lngReceiptNo"))));
+        ui.Field(field::kDate).SetCaption(text::Trim(rs.GetText("strDate", "")));
         const long templateId = static_cast<long>(rs.GetLong("lngTemplateID"));
-        head(4).SetTag(std::to_string(templateId));
-        auto& approval = form_.Array<CommandButton>("cmdButton")(7);
-        if (rs.GetLong("bytStatus") != 0) {
+        ui.SetTemplateId(templateId);
+        auto& approval = ui.Button(button::kApproval);
+        qv::ui::Label& statusText = ui.Memo(memo::kStatus);
+        if (rs.GetLong("bytStatus") != status::kNone) {
             approval.SetCaption("取消申请");
-            memo(4).SetCaption("已审批");
+            statusText.SetCaption("已审批");
         } else {
             approval.SetCaption("申请审批(&S)");
-            memo(4).SetCaption("未审批");
+            statusText.SetCaption("未审批");
         }
-        memo(3).SetTag(std::to_string(rs.GetLong("lngOperatorID")));
+        ui.SetMakerId(static_cast<long>(rs.GetLong("lngOperatorID")));
         // The previous bill's header ids must not show on this one.
         for (int i = 0; i < kFieldCount; ++i) c.setFieldID(i, 0);
         c.ctrID2Name();
-        for (int b : {4, 5, 7, 8}) c.SetcmdButtonEnabled(b, false);
+        for (int b :
+             {button::kMakeOrders, button::kExecution, button::kApproval, button::kSelectSources})
+            c.SetcmdButtonEnabled(b, false);
         c.lngNowID = lngID;
-        head(2).SetTag(std::to_string(kAskPriceReceiptType));
-        memo(4).SetTag("0");
+        ui.SetReceiptType(kAskPriceReceiptType);
+        ui.SetStatus(status::kNone);
         if (ctx_.clsBusinessPub) {
             std::string code, name;
             if (ctx_.clsBusinessPub->GetCodeName(lookup::kTemplate, templateId, code, name))
-                head(5).SetCaption(name);
+                ui.Head(head::kTemplate).SetCaption(name);
         }
         c.blnMayDelete = false;
         blnMayEdit = false;
@@ -322,8 +307,6 @@ void FrmAskPrice::ShowBillHeaderOnly(long lngID) {
         grid.SetRedraw(true);
         c.blnRefresh = true;
     }
-
-    // 4.
     c.blnQuantityTotal = false;
 }
 

@@ -1,6 +1,6 @@
 // Leaving a bill: the save-on-close prompt, and saving.
 #include "commands/FrmAskPrice.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
@@ -18,24 +18,23 @@ void FrmAskPrice::ReleaseProposal() {
         return;
     blnNumberProposed = false;
     auto& pub = *ctx_.clsBusinessPub;
-    const long number = host::TextToLng(pub.strReceiptNumber(strNewReceiptNO));
+    const long number = text::TextToLng(pub.strReceiptNumber(strNewReceiptNO));
     if (number == 0) return;
-    pub.ReleaseReceiptNO(intProposedYear, bytProposedPeriod,
-                         host::TextToLng(form_.Array<qv::ui::Label>("lblHead")(2).Tag()),
-                         host::Utf8Left(pub.strReceiptPrefix(strNewReceiptNO), 6), number, 0,
+    pub.ReleaseReceiptNO(intProposedYear, bytProposedPeriod, Ui().ReceiptType(),
+                         text::Utf8Left(pub.strReceiptPrefix(strNewReceiptNO), 6), number, 0,
                          ctx_.clsAccountBase->CurrentOrganization().lngOrganizationID);
 }
 
 bool FrmAskPrice::AskSaveOnClose() {
     if (!controller_) return true;
     CAskPrice& c = *controller_;
-    // 1. An unchanged bill may be left; a new one gives its proposed number back.
+    // An unchanged bill may be left; a new one gives its proposed number back.
     if (!c.blnIsChanged) {
         shell::IgnoreFailure([&] { ReleaseProposal(); });
         return true;
     }
-    // 2. A changed bill: save it?
-    const std::string number = form_.Array<qv::ui::Label>("lblField")(2).Caption();
+    // A changed bill: save it?
+    const std::string number = Ui().Field(field::kBillNo).Caption();
     const int answer = c.ShowMsg("“" + number + "”号产品询价单的内容已经被修改，是否需要保存？",
                                  msgflag::kYesNoCancelQuestion, "修改单据");
     if (answer == answer::kYes) {
@@ -44,8 +43,7 @@ bool FrmAskPrice::AskSaveOnClose() {
         return saved;
     }
     if (answer == answer::kCancel) {
-        shell::IgnoreFailure(
-            [&] { form_.Array<qv::ui::CommandButton>("cmdButton")(5).SetFocus(); });
+        shell::IgnoreFailure([&] { Ui().Button(button::kExecution).SetFocus(); });
         return false;
     }
     shell::IgnoreFailure([&] { ReleaseProposal(); });

@@ -1,6 +1,6 @@
 #include "store/PeriodRules.h"
 
-#include "platform/host/DateText.h"
+#include "platform/text/DateText.h"
 #include "shell/IgnoreFailure.h"
 
 namespace qv::store {
@@ -13,18 +13,18 @@ bool GetAccountRange(db::Connection& conn, shell::clsPeriodCalendar& calendar,
         strStartDate = strEndDate = calendar.strCurrentDate();
         return false;
     }
-    strStartDate = host::TextToDate(db::ToText(rs.ValueAt(0, "strStartDate")));
-    strEndDate = host::TextToDate(db::ToText(rs.ValueAt(rs.RowCount() - 1, "strEndDate")));
+    strStartDate = text::TextToDate(db::ToText(rs.ValueAt(0, "strStartDate")));
+    strEndDate = text::TextToDate(db::ToText(rs.ValueAt(rs.RowCount() - 1, "strEndDate")));
     return true;
 }
 
 short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
                    const std::string& strDate, long lngModuleID) {
-    // 1. Only a date can be judged; it compares as "yyyy-mm-dd" text from here on.
-    const std::string d = host::TextToDate(strDate);
+    // Only a date can be judged; it compares as "yyyy-mm-dd" text from here on.
+    const std::string d = text::TextToDate(strDate);
     if (d.empty()) return kPeriodOpen;
 
-    // 2.-3. Inside the account set's periods.
+    // Inside the account set's periods.
     std::string start, end;
     bool range = false;
     shell::IgnoreFailure([&] { range = GetAccountRange(conn, calendar, start, end); });
@@ -32,11 +32,11 @@ short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
     if (!start.empty() && d < start) return kBeforeAccountSet;
     if (!end.empty() && d > end) return kAfterAccountSet;
 
-    // 4. Before the first day any module in use can still book.
+    // Before the first day any module in use can still book.
     short result = kPeriodOpen;
     bool decided = false;
     shell::IgnoreFailure([&] {
-        const std::string firstOpen = host::TextToDate(calendar.strFirstOpenDate());
+        const std::string firstOpen = text::TextToDate(calendar.strFirstOpenDate());
         if (!firstOpen.empty() && firstOpen > d) {
             result = kPeriodShut;
             decided = true;
@@ -44,11 +44,11 @@ short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
     });
     if (decided) return result;
 
-    // 5. The date's year and period.
+    // The date's year and period.
     shell::AccountPeriodInfo period;
     shell::IgnoreFailure([&] { calendar.GetPeriodOfDate(d, period); });
 
-    // 6. The period's close mark for this module. The column is looked up by name in the
+    // The period's close mark for this module. The column is looked up by name in the
     // period row rather than named in the statement; a module without a close column skips
     // the step as a failing query would.
     shell::IgnoreFailure([&] {
@@ -70,10 +70,10 @@ short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
     });
     if (decided) return result;
 
-    // 7. The module's own state and first period.
+    // The module's own state and first period.
     try {
-        const db::ResultSet rs = conn.Query("SELECT * FROM MODULE WHERE lngModuleID = $1",
-                                            {db::Value{static_cast<std::int64_t>(lngModuleID)}});
+        const db::ResultSet rs =
+            conn.Query("SELECT * FROM MODULE WHERE lngModuleID = $1", {db::Id(lngModuleID)});
         if (rs.Empty()) return kPeriodOpen;
         const auto status = rs.GetLong("bytStatus", 0);
         if (status == 0 || status == 2) return kPeriodShut;

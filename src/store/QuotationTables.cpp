@@ -1,6 +1,6 @@
 #include "store/QuotationTables.h"
 
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 
 namespace qv::store {
 
@@ -9,11 +9,11 @@ std::string DbText(std::string_view text) {
 }
 
 std::string DbText(std::string_view text, std::size_t chars) {
-    return DbText(host::Utf8Left(host::Trim(text), chars));
+    return DbText(text::Utf8Left(text::Trim(text), chars));
 }
 
 std::string ReadText(const db::ResultSet& rs, std::string_view column) {
-    return host::Trim(rs.GetText(column, ""));
+    return text::Trim(rs.GetText(column, ""));
 }
 
 bool ReadFlag(const db::ResultSet& rs, std::string_view column) {

@@ -17,8 +17,8 @@
 #include "app/CommandText.h"
 #include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
-#include "platform/host/DateText.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/DateText.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/MainControl.h"
 #include "tests/shell/ComponentFixture.h"
@@ -233,22 +233,22 @@ TEST(RandomInput, DatesAndNumbersReadOrCountAsNone) {
     int dates = 0;
     for (int i = 0; i < 20000; ++i) {
         const std::string text = g.Text();
-        if (qv::host::IsDate(text)) {
+        if (qv::text::IsDate(text)) {
             ++dates;
-            const std::string date = qv::host::TextToDate(text);
+            const std::string date = qv::text::TextToDate(text);
             ASSERT_EQ(date.size(), 10u) << text;
-            ASSERT_EQ(qv::host::TextToDate(date), date) << text;
+            ASSERT_EQ(qv::text::TextToDate(date), date) << text;
             // Within the years a date text can hold, days move there and back.
-            if (const std::string later = qv::host::AddDays(date, 40); qv::host::IsDate(later)) {
-                ASSERT_EQ(qv::host::AddDays(later, -40), date) << text;
+            if (const std::string later = qv::text::AddDays(date, 40); qv::text::IsDate(later)) {
+                ASSERT_EQ(qv::text::AddDays(later, -40), date) << text;
             }
         } else {
-            ASSERT_EQ(qv::host::TextToDate(text), "") << text;
+            ASSERT_EQ(qv::text::TextToDate(text), "") << text;
         }
-        const double d = qv::host::TextToDbl(text);
+        const double d = qv::text::TextToDbl(text);
         ASSERT_TRUE(std::isfinite(d)) << text;
         // A whole number within the range of long, or the nearest end of it.
-        const long n = qv::host::TextToLng(text);
+        const long n = qv::text::TextToLng(text);
         if (std::abs(d) < 9e18) {
             ASSERT_EQ(n, static_cast<long>(std::round(d))) << text;
         } else {
@@ -259,7 +259,7 @@ TEST(RandomInput, DatesAndNumbersReadOrCountAsNone) {
         if (const auto whole = WholeNumber(text, std::numeric_limits<long>::min(),
                                            std::numeric_limits<long>::max())) {
             ASSERT_EQ(WholeNumber(std::to_string(*whole), *whole, *whole), whole) << text;
-            ASSERT_EQ(qv::host::TextToLng(std::to_string(*whole)), *whole) << text;
+            ASSERT_EQ(qv::text::TextToLng(std::to_string(*whole)), *whole) << text;
         }
         if (const auto size = ParseWindowSize(text)) {
             ASSERT_GE(size->width, 1) << text;

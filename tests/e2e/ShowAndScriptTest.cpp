@@ -1,4 +1,4 @@
-// askprice show and askprice script, run as an operator runs them.
+// askprice show, run as an operator runs it. Operator scripts are data: tests/e2e/scripts.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,12 +23,6 @@ class ShowAndScript : public ::testing::Test {
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
     static std::string Db() { return (dir_ / "demo.sqlite").string(); }
-
-    static CommandResult Script(const std::string& text, const std::string& extra = "") {
-        const fs::path file = dir_ / "script.txt";
-        std::ofstream(file) << text;
-        return RunAskPrice("script --db " + Db() + " " + extra + " " + file.string());
-    }
 
     static nlohmann::json Control(const nlohmann::json& window, const std::string& name,
                                   int index) {
@@ -72,38 +66,6 @@ TEST_F(ShowAndScript, ShowWritesSvgAndRefusesBadSizes) {
     EXPECT_FALSE(fs::exists(dir_ / "none.sqlite"));
 }
 
-TEST_F(ShowAndScript, ScriptDrivesTheWindowAndDumpsIt) {
-    const CommandResult r = Script(
-        "# open, post notifications, look\n"
-        "new\n"
-        "notify 71\n"
-        "notify 5\n"
-        "key Enter\n"
-        "resize 11000 7500\n"
-        "host ChildActive\n"
-        "dump\n");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    const auto window = nlohmann::json::parse(r.output);
-    EXPECT_EQ(window["form"]["caption"], "询价单");
-    EXPECT_EQ(window["form"]["width"], 11000);
-    EXPECT_EQ(window["state"]["lngNowID"], 0);
-}
-
-TEST_F(ShowAndScript, ScriptOpensAndMovesBetweenStoredBills) {
-    const CommandResult r = Script(
-        "open 6\n"
-        "choose 8\n"
-        "host ReceiptPosition\n"
-        "button 1\n"
-        "dump\n",
-        "--date 2026-12-10");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    const auto window = nlohmann::json::parse(r.output);
-    // From bill 8 the previous bill of the administrator in the period is bill 6.
-    EXPECT_EQ(window["state"]["lngNowID"], 6);
-    EXPECT_EQ(Control(window, "lblHead", 5)["caption"], "询价单标准模板");
-}
-
 TEST_F(ShowAndScript, ShowStoredBillAsJson) {
     const CommandResult r = RunAskPrice("show --db " + Db() + " --bill 6 --json --date 2026-12-10");
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -114,25 +76,6 @@ TEST_F(ShowAndScript, ShowStoredBillAsJson) {
     EXPECT_NE(
         RunAskPrice("show --db " + Db() + " --bill 999 --json").output.find("该张单据已不存在"),
         std::string::npos);
-}
-
-TEST_F(ShowAndScript, ScriptNamesTheActionItCannotDo) {
-    const struct {
-        const char* script;
-        int exitCode;
-        const char* said;
-    } cases[] = {
-        {"new\nclick grdCol 1 1\n", 1, "第2行 click"},
-        {"new\nfly away\n", 2, "第2行 未知的操作 fly"},
-        {"answer Maybe\n", 2, "answer"},
-        {"notify 71\n", 1, "尚未打开"},
-        {"operator 99\n", 1, "第1行"},
-    };
-    for (const auto& c : cases) {
-        const CommandResult r = Script(c.script);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.script << r.output;
-        EXPECT_NE(r.output.find(c.said), std::string::npos) << c.script << r.output;
-    }
 }
 
 }  // namespace

@@ -114,7 +114,10 @@ TEST_F(TemplateChangeTest, RowsSetCaptionsSizesAndState) {
 }
 
 TEST_F(TemplateChangeTest, AFailingRowStopsTheTemplateWhereItFailed) {
-    // Rows come in key order: columns before fields, each by order.
+    // Rows come in key order: columns before fields, each by order. A bad row is the
+    // template's, not the program's: applying the template swallows it.
+    account_.ExpectSwallowed("template field 25");
+    account_.ExpectSwallowed("template column without a width");
     struct Case {
         const char* name;
         bool badColumn;  // a shown column without a width, else a field beyond 19

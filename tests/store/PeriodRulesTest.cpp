@@ -3,6 +3,8 @@
 // not started.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "store/PeriodRules.h"
 #include "tests/platform/host/DemoHost.h"
 
@@ -17,21 +19,72 @@ struct PeriodCase {
     short expected;
 };
 
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const PeriodCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const PeriodCase kCases[] = {
-    {"OpenPeriod", nullptr, "2026-11-15", 3, kPeriodOpen},
-    {"OtherDateForms", nullptr, "2026/11/5", 3, kPeriodOpen},
-    {"ClosedForThisModule", nullptr, "2026-10-15", 3, kPeriodShut},
-    {"OpenForAnotherModule", nullptr, "2026-10-15", 1, kPeriodOpen},
-    {"DayBeforeTheFirstPeriod", nullptr, "2025-12-31", 3, kBeforeAccountSet},
-    {"DayAfterTheLastPeriod", nullptr, "2027-01-01", 3, kAfterAccountSet},
-    {"NotADate", nullptr, "2026-02-30", 3, kPeriodOpen},
-    {"ModuleNotStarted", nullptr, "2026-11-15", 2, kPeriodShut},
-    {"ModuleStopped", "UPDATE MODULE SET bytStatus = 2 WHERE lngModuleID = 3", "2026-11-15", 3,
-     kPeriodShut},
-    {"ModuleStartedLater", "UPDATE MODULE SET bytPeriod = 12 WHERE lngModuleID = 3", "2026-11-15",
-     3, kPeriodShut},
-    {"UnknownModule", nullptr, "2026-11-15", 9, kPeriodOpen},
-    {"NoPeriodsAtAll", "DELETE FROM AccountPeriod", "2026-11-15", 3, kPeriodOpen},
+    {.name = "OpenPeriod",
+     .setup = nullptr,
+     .date = "2026-11-15",
+     .module = 3,
+     .expected = kPeriodOpen},
+    {.name = "OtherDateForms",
+     .setup = nullptr,
+     .date = "2026/11/5",
+     .module = 3,
+     .expected = kPeriodOpen},
+    {.name = "ClosedForThisModule",
+     .setup = nullptr,
+     .date = "2026-10-15",
+     .module = 3,
+     .expected = kPeriodShut},
+    {.name = "OpenForAnotherModule",
+     .setup = nullptr,
+     .date = "2026-10-15",
+     .module = 1,
+     .expected = kPeriodOpen},
+    {.name = "DayBeforeTheFirstPeriod",
+     .setup = nullptr,
+     .date = "2025-12-31",
+     .module = 3,
+     .expected = kBeforeAccountSet},
+    {.name = "DayAfterTheLastPeriod",
+     .setup = nullptr,
+     .date = "2027-01-01",
+     .module = 3,
+     .expected = kAfterAccountSet},
+    {.name = "NotADate",
+     .setup = nullptr,
+     .date = "2026-02-30",
+     .module = 3,
+     .expected = kPeriodOpen},
+    {.name = "ModuleNotStarted",
+     .setup = nullptr,
+     .date = "2026-11-15",
+     .module = 2,
+     .expected = kPeriodShut},
+    {.name = "ModuleStopped",
+     .setup = "UPDATE MODULE SET bytStatus = 2 WHERE lngModuleID = 3",
+     .date = "2026-11-15",
+     .module = 3,
+     .expected = kPeriodShut},
+    {.name = "ModuleStartedLater",
+     .setup = "UPDATE MODULE SET bytPeriod = 12 WHERE lngModuleID = 3",
+     .date = "2026-11-15",
+     .module = 3,
+     .expected = kPeriodShut},
+    {.name = "UnknownModule",
+     .setup = nullptr,
+     .date = "2026-11-15",
+     .module = 9,
+     .expected = kPeriodOpen},
+    {.name = "NoPeriodsAtAll",
+     .setup = "DELETE FROM AccountPeriod",
+     .date = "2026-11-15",
+     .module = 3,
+     .expected = kPeriodOpen},
 };
 
 class PeriodClosedTest : public ::testing::TestWithParam<PeriodCase> {};

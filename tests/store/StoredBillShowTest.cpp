@@ -5,6 +5,7 @@
 // 4 enters bills with rights on a few items only and may not change printed bills.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/ui/CheckBox.h"
@@ -97,13 +98,54 @@ struct EditCase {
     bool button6;
 };
 
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const EditCase kEditCases[] = {
-    {"OwnOpenBill", 1, 6, true, true, true, true},
-    {"ClosedPeriod", 1, 1, false, true, false, true},
-    {"VoidBill", 1, 4, false, true, false, true},
-    {"OtherMakersBill", 4, 7, false, false, false, true},
-    {"OtherMakersPrintedBill", 1, 5, false, false, false, true},
-    {"OwnPrintedBillWithoutRightOnPrintedBills", 4, 5, false, true, false, false},
+    {.name = "OwnOpenBill",
+     .op = 1,
+     .bill = 6,
+     .edit = true,
+     .printBox = true,
+     .voidBox = true,
+     .button6 = true},
+    {.name = "ClosedPeriod",
+     .op = 1,
+     .bill = 1,
+     .edit = false,
+     .printBox = true,
+     .voidBox = false,
+     .button6 = true},
+    {.name = "VoidBill",
+     .op = 1,
+     .bill = 4,
+     .edit = false,
+     .printBox = true,
+     .voidBox = false,
+     .button6 = true},
+    {.name = "OtherMakersBill",
+     .op = 4,
+     .bill = 7,
+     .edit = false,
+     .printBox = false,
+     .voidBox = false,
+     .button6 = true},
+    {.name = "OtherMakersPrintedBill",
+     .op = 1,
+     .bill = 5,
+     .edit = false,
+     .printBox = false,
+     .voidBox = false,
+     .button6 = true},
+    {.name = "OwnPrintedBillWithoutRightOnPrintedBills",
+     .op = 4,
+     .bill = 5,
+     .edit = false,
+     .printBox = true,
+     .voidBox = false,
+     .button6 = false},
 };
 
 class StoredBillEditing : public ::testing::TestWithParam<EditCase> {};
@@ -144,12 +186,23 @@ struct RefusalCase {
     const char* title;
 };
 
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const RefusalCase kRefusals[] = {
-    {"OtherMakerWithoutQueryRight", 4,
-     "DELETE FROM OperatorRight WHERE lngOperatorID = 4 AND "
-     "lngRightID = 1317",
-     "您没有“查询询价”权限！", "查询单据"},
-    {"NoRightAtAll", 3, nullptr, "您没有“查询询价单”权限！", "显示单据"},
+    {.name = "OtherMakerWithoutQueryRight",
+     .op = 4,
+     .setup = "DELETE FROM OperatorRight WHERE lngOperatorID = 4 AND "
+              "lngRightID = 1317",
+     .text = "您没有“查询询价”权限！",
+     .title = "查询单据"},
+    {.name = "NoRightAtAll",
+     .op = 3,
+     .setup = nullptr,
+     .text = "您没有“查询询价单”权限！",
+     .title = "显示单据"},
 };
 
 class StoredBillRefused : public ::testing::TestWithParam<RefusalCase> {};

@@ -1,6 +1,8 @@
 #pragma once
-// The one error the database layer raises: the engine's own code, the number
-// the component reacts to, and the text it shows or searches.
+// The errors of the database layer. DbError is the world's failure: the engine's own code, the
+// number the component reacts to, and the text it shows or searches. UsageError is a mistake
+// of our own code (a statement and its values or its readers that do not match), raised as a
+// logic error so that no step that ignores its failure swallows it.
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +28,13 @@ class DbError : public std::runtime_error {
   private:
     int engineCode_;
     long number_;
+};
+
+// A statement that names a column the schema lacks or does not parse, a `$n` without a value or
+// a value without its `$n`, a placeholder not written `$n`, reading a column the result lacks.
+class UsageError : public std::logic_error {
+  public:
+    explicit UsageError(const std::string& text) : std::logic_error(text) {}
 };
 
 }  // namespace qv::db

@@ -43,7 +43,7 @@ ResultSet::ResultSet(std::shared_ptr<const ColumnSet> columns, std::vector<Value
 
 const std::string& ResultSet::ColumnName(std::size_t col) const {
     if (!columns_ || col >= columns_->names.size())
-        throw DbError(0, kErrOther, "column position " + std::to_string(col) + " out of range");
+        throw UsageError("column position " + std::to_string(col) + " out of range");
     return columns_->names[col];
 }
 
@@ -56,7 +56,7 @@ std::size_t ResultSet::ColumnIndex(std::string_view name) const {
         if (h.size == name.size() && std::memcmp(h.name.data(), name.data(), h.size) == 0)
             return h.col;
     const long i = columns_ ? columns_->Find(name) : -1;
-    if (i < 0) throw DbError(0, kErrOther, "no column named " + std::string(name));
+    if (i < 0) throw UsageError("no column named " + std::string(name));
     if (!name.empty() && name.size() <= NameHit{}.name.size()) {
         NameHit& h = hits_[nextHit_];
         std::memcpy(h.name.data(), name.data(), name.size());
@@ -79,7 +79,7 @@ const Value& ResultSet::At(std::string_view name) const {
 const Value& ResultSet::At(std::size_t col) const {
     const Value* row = Current();
     if (col >= ColumnCount())
-        throw DbError(0, kErrOther, "column position " + std::to_string(col) + " out of range");
+        throw UsageError("column position " + std::to_string(col) + " out of range");
     return row[col];
 }
 
@@ -103,7 +103,9 @@ std::string ResultSet::GetText(std::size_t col, const std::string& def) const {
 }
 
 const Value& ResultSet::ValueAt(std::size_t row, std::size_t col) const {
-    if (row >= rowCount_ || col >= ColumnCount()) throw DbError(0, kErrOther, "cell out of range");
+    if (row >= rowCount_) throw DbError(0, kErrOther, "no row " + std::to_string(row));
+    if (col >= ColumnCount())
+        throw UsageError("column position " + std::to_string(col) + " out of range");
     return cells_[row * ColumnCount() + col];
 }
 

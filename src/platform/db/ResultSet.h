@@ -42,6 +42,9 @@ class ResultSet {
     bool Empty() const { return rowCount_ == 0; }
     const std::string& ColumnName(std::size_t col) const;
     bool HasColumn(std::string_view name) const;
+    // Position of a column by name, in any letter case (the first of a repeated name);
+    // UsageError when the statement has no such column. Find it once, read by position.
+    std::size_t ColumnIndex(std::string_view name) const;
 
     // Cursor in the style of a forward-read record set: starts on the first row.
     bool Eof() const { return cursor_ >= rowCount_; }
@@ -49,7 +52,7 @@ class ResultSet {
     void MoveFirst() { cursor_ = 0; }
     std::size_t CurrentRow() const { return cursor_; }
 
-    // Values of the current row; an unknown column name throws DbError.
+    // Values of the current row; an unknown column name or position throws UsageError.
     const Value& At(std::string_view name) const;
     const Value& At(std::size_t col) const;
     bool IsNull(std::string_view name) const { return db::IsNull(At(name)); }
@@ -65,7 +68,6 @@ class ResultSet {
     const Value& ValueAt(std::size_t row, std::string_view name) const;
 
   private:
-    std::size_t ColumnIndex(std::string_view name) const;
     const Value* Current() const;
 
     // Callers read the same few names on every row: remember where each name, spelled

@@ -143,8 +143,15 @@ SqliteConnection::Prepared& SqliteConnection::Prepare(std::string_view sql) {
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v3(db_, key.c_str(), static_cast<int>(key.size()),
                                       SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-    if (rc != SQLITE_OK) Raise(rc, sql, nullptr);
-    if (!stmt) throw DbError(0, kErrOther, "empty statement");
+    if (rc != SQLITE_OK) {
+        // A statement that names a column the schema lacks, or does not parse, is ours to mend.
+        const std::string msg = sqlite3_errmsg(db_);
+        if (rc == SQLITE_ERROR &&
+            (msg.rfind("no such column", 0) == 0 || msg.find("syntax error") != std::string::npos))
+            throw UsageError(msg + " [" + key + "]");
+        Raise(rc, sql, nullptr);
+    }
+    if (!stmt) throw UsageError("empty statement");
 
     Prepared p;
     p.stmt = stmt;
@@ -162,14 +169,13 @@ SqliteConnection::Prepared& SqliteConnection::Prepare(std::string_view sql) {
         if (n.size() < 2 || n[0] != '$' ||
             !std::all_of(n.begin() + 1, n.end(), [](unsigned char c) { return std::isdigit(c); })) {
             sqlite3_finalize(stmt);
-            throw DbError(0, kErrOther,
-                          "placeholder " + (n.empty() ? std::string("?") : n) +
-                              " is not of the form $n in: " + key);
+            throw UsageError("placeholder " + (n.empty() ? std::string("?") : n) +
+                             " is not of the form $n in: " + key);
         }
         const std::size_t k = std::stoul(n.substr(1));
         if (k == 0) {
             sqlite3_finalize(stmt);
-            throw DbError(0, kErrOther, "placeholder $0 in: " + key);
+            throw UsageError("placeholder $0 in: " + key);
         }
         if (p.slots.size() < k) p.slots.resize(k, 0);
         p.slots[k - 1] = slot;
@@ -179,15 +185,13 @@ SqliteConnection::Prepared& SqliteConnection::Prepare(std::string_view sql) {
 
 void SqliteConnection::Bind(Prepared& p, std::string_view sql, const Params& params) {
     if (params.size() < p.slots.size())
-        throw DbError(0, kErrOther,
-                      "statement needs " + std::to_string(p.slots.size()) + " values, got " +
-                          std::to_string(params.size()) + ": " + std::string(sql));
+        throw UsageError("statement needs " + std::to_string(p.slots.size()) + " values, got " +
+                         std::to_string(params.size()) + ": " + std::string(sql));
     for (std::size_t i = 0; i < params.size(); ++i) {
         const int slot = i < p.slots.size() ? p.slots[i] : 0;
         if (slot == 0)
-            throw DbError(
-                0, kErrOther,
-                "value for $" + std::to_string(i + 1) + " has no placeholder: " + std::string(sql));
+            throw UsageError("value for $" + std::to_string(i + 1) +
+                             " has no placeholder: " + std::string(sql));
         const Value& v = params[i];
         int rc = SQLITE_OK;
         if (const auto* n = std::get_if<std::int64_t>(&v)) {

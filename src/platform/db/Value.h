@@ -16,6 +16,11 @@ using Value = std::variant<Null, std::int64_t, double, std::string>;
 // Bound to $1, $2, … in order.
 using Params = std::vector<Value>;
 
+// A record id (or any whole number) as a value to bind.
+inline Value Id(std::int64_t id) {
+    return Value{id};
+}
+
 inline bool IsNull(const Value& v) {
     return std::holds_alternative<Null>(v);
 }

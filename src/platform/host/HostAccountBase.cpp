@@ -5,26 +5,26 @@
 
 #include "platform/db/DbError.h"
 #include "platform/host/TableIds.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 
 namespace qv::host {
 
 std::string HostAccountBase::Option(const std::string& strName, const std::string& strDefault) {
     auto rs = s_.conn.Query("SELECT strValue FROM AccountOption WHERE strName = $1", {strName});
     if (rs.Empty()) return strDefault;
-    const std::string v = Trim(rs.GetText(0));
+    const std::string v = text::Trim(rs.GetText(0));
     return v.empty() ? strDefault : v;
 }
 
 long HostAccountBase::OptionLong(const std::string& strName, long lngDefault) {
     const std::string v = Option(strName);
-    return v.empty() ? lngDefault : TextToLng(v);
+    return v.empty() ? lngDefault : text::TextToLng(v);
 }
 
 bool HostAccountBase::OptionFlag(const std::string& strName) {
     std::string v = Option(strName);
     std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return std::tolower(c); });
-    return v == "true" || TextToDbl(v) != 0.0;
+    return v == "true" || text::TextToDbl(v) != 0.0;
 }
 
 shell::AccountOptionSet HostAccountBase::AccountOptions() {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/host/DateText.h"
-#include "platform/host/NumberFormat.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/DateText.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "platform/ui/Window.h"
@@ -35,23 +35,23 @@ int DefaultButton(int intFlags) {
 }
 
 double HostBaseTools::TextToDbl(const std::string& strText) {
-    return host::TextToDbl(strText);
+    return text::TextToDbl(strText);
 }
 
 long HostBaseTools::TextToLng(const std::string& strText) {
-    return host::TextToLng(strText);
+    return text::TextToLng(strText);
 }
 
 std::string HostBaseTools::TextToDate(const std::string& strText) {
-    return host::TextToDate(strText);
+    return text::TextToDate(strText);
 }
 
 std::string HostBaseTools::strDecFormat(int intDecimals, bool blnGrouping) {
-    return host::strDecFormat(intDecimals, blnGrouping);
+    return text::strDecFormat(intDecimals, blnGrouping);
 }
 
 std::string HostBaseTools::RemoveChar(const std::string& strText, const std::string& strChar) {
-    return host::RemoveChar(strText, strChar);
+    return text::RemoveChar(strText, strChar);
 }
 
 int HostBaseTools::HostMsgBox(qv::ui::Form* window, const std::string& strText, int intFlags,

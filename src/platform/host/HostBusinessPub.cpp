@@ -4,12 +4,13 @@
 
 #include "platform/db/DbError.h"
 #include "platform/host/BillTables.h"
-#include "platform/host/DateText.h"
+#include "platform/host/FormLayoutStore.h"
 #include "platform/host/LookupTypes.h"
-#include "platform/host/NumberFormat.h"
 #include "platform/host/PriceArithmetic.h"
 #include "platform/host/ReceiptNoText.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/DateText.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Form.h"
 
@@ -23,9 +24,9 @@ std::int64_t I(long v) {
 
 // The prefix and number of a shown bill number, as the books keep them.
 void SplitNumber(const std::string& receiptNo, std::string& prefix, long& number) {
-    const std::string text = LTrim(receiptNo);
+    const std::string text = text::LTrim(receiptNo);
     prefix = NormalizePrefix(ReceiptNoPrefix(text));
-    number = TextToLng(ReceiptNoNumber(text));
+    number = text::TextToLng(ReceiptNoNumber(text));
 }
 
 // " AND lngReceiptTypeID = $n" for tables shared by several receipt types.
@@ -89,7 +90,7 @@ bool HostBusinessPub::blnReceiptNoExists(const std::string& strDate, long lngRec
 bool HostBusinessPub::GetDefaultPrefix(long lngReceiptTypeID, long lngTemplateID,
                                        std::string& strPrefix, int) {
     if (lngTemplateID > 0) {
-        const std::string p = Trim(s_.conn.QueryText(
+        const std::string p = text::Trim(s_.conn.QueryText(
             "SELECT strPrefix FROM Template WHERE lngTemplateID = $1 AND lngReceiptTypeID = $2",
             {I(lngTemplateID), I(lngReceiptTypeID)}));
         if (!p.empty()) {
@@ -100,7 +101,7 @@ bool HostBusinessPub::GetDefaultPrefix(long lngReceiptTypeID, long lngTemplateID
     auto rs = s_.conn.Query("SELECT strPrefix FROM ReceiptType WHERE lngReceiptTypeID = $1",
                             {I(lngReceiptTypeID)});
     if (rs.Empty()) return false;
-    strPrefix = Trim(rs.GetText(0));
+    strPrefix = text::Trim(rs.GetText(0));
     return true;
 }
 
@@ -108,7 +109,7 @@ bool HostBusinessPub::SaveTemplatePrefix(long lngReceiptTypeID, long lngTemplate
                                          const std::string& strPrefix, long, int) {
     return account_.ExecuteSQL(
         "UPDATE Template SET strPrefix = $1 WHERE lngTemplateID = $2 AND lngReceiptTypeID = $3",
-        {NormalizePrefix(Trim(strPrefix)), I(lngTemplateID), I(lngReceiptTypeID)});
+        {NormalizePrefix(text::Trim(strPrefix)), I(lngTemplateID), I(lngReceiptTypeID)});
 }
 
 // ---- receipt types, bills, templates --------------------------------------------------
@@ -119,7 +120,7 @@ long HostBusinessPub::lngModuleOfReceipt(long lngReceiptTypeID) {
 }
 
 std::string HostBusinessPub::strReceiptTypeName(long lngReceiptTypeID) {
-    return Trim(
+    return text::Trim(
         s_.conn.QueryText("SELECT strReceiptTypeName FROM ReceiptType WHERE lngReceiptTypeID = $1",
                           {I(lngReceiptTypeID)}));
 }
@@ -135,7 +136,7 @@ long HostBusinessPub::lngReceiptTypeOfText(const std::string& strText) {
     return static_cast<long>(
         s_.conn.QueryLong("SELECT lngReceiptTypeID FROM ReceiptType WHERE strReceiptTypeName = $1"
                           " ORDER BY lngReceiptTypeID",
-                          {Trim(strText)}));
+                          {text::Trim(strText)}));
 }
 
 long HostBusinessPub::lngDefaultTemplate(long, long lngReceiptTypeID, long) {
@@ -167,7 +168,7 @@ long HostBusinessPub::lngNeighbourBill(long lngReceiptTypeID, const std::string&
     const bool next = intDirection != 0;
     const char* cmp = next ? ">" : "<";
     const char* dir = next ? "ASC" : "DESC";
-    db::Params p{TextToDate(strDate), prefix, I(number), I(Organization(lngOrganizationID))};
+    db::Params p{text::TextToDate(strDate), prefix, I(number), I(Organization(lngOrganizationID))};
     std::string sql = std::string("SELECT ") + bt->idColumn + " FROM " + bt->table +
                       " WHERE (strDate " + cmp + " $1 OR (strDate = $1 AND (strReceiptNo " + cmp +
                       " $2 OR (strReceiptNo = $2 AND lngReceiptNo " + cmp +
@@ -245,31 +246,12 @@ bool HostBusinessPub::SaveFormLayout(qv::ui::Form* form, int intKind, bool) {
     char layout[96];
     std::snprintf(layout, sizeof layout, "%d,%d,%d,%d,%d", form->Left(), form->Top(), form->Width(),
                   form->Height(), static_cast<int>(form->GetWindowState()));
-    const db::Params p{I(s_.op.lngOperatorID), form->Name(), I(intKind), std::string(layout)};
-    db::Transaction tx(s_.conn);
-    try {
-        if (s_.conn.Execute("UPDATE FormLayout SET strLayout = $4 WHERE lngOperatorID = $1"
-                            " AND strFormName = $2 AND intLayoutKind = $3",
-                            p) == 0) {
-            s_.conn.Execute(
-                "INSERT INTO FormLayout (lngOperatorID, strFormName, intLayoutKind, strLayout)"
-                " VALUES ($1, $2, $3, $4)",
-                p);
-        }
-        tx.Commit();
-        return true;
-    } catch (const db::DbError&) {
-        tx.Rollback();
-        return false;
-    }
+    return WriteFormLayout(s_.conn, s_.op.lngOperatorID, form->Name(), intKind, layout);
 }
 
 bool HostBusinessPub::LoadFormLayout(qv::ui::Form* form, int intKind) {
     if (!form) return false;
-    const std::string layout = s_.conn.QueryText(
-        "SELECT strLayout FROM FormLayout WHERE lngOperatorID = $1 AND strFormName = $2"
-        " AND intLayoutKind = $3",
-        {I(s_.op.lngOperatorID), form->Name(), I(intKind)});
+    const std::string layout = ReadFormLayout(s_.conn, s_.op.lngOperatorID, form->Name(), intKind);
     int l = 0, t = 0, w = 0, h = 0, state = 0;
     if (std::sscanf(layout.c_str(), "%d,%d,%d,%d,%d", &l, &t, &w, &h, &state) != 5) return false;
     // A minimised or maximised window keeps its place until it is restored.
@@ -296,7 +278,7 @@ std::string HostBusinessPub::strPartnerName(long lngCustomerID, long) {
 }
 
 std::string HostBusinessPub::strFlexibleCode(const std::string& strTag, long, long) {
-    return NonEmpty(Trim(strTag));
+    return text::NonEmpty(text::Trim(strTag));
 }
 
 bool HostBusinessPub::GetItemInfo(long lngItemID, shell::ItemInfo& info, long, const std::string&,
@@ -308,7 +290,7 @@ bool HostBusinessPub::GetItemInfo(long lngItemID, shell::ItemInfo& info, long, c
     if (rs.Empty()) return false;
     shell::ItemInfo out;
     out.lngItemID = lngItemID;
-    out.strCostMethod = Trim(rs.GetText("strCostMethod"));
+    out.strCostMethod = text::Trim(rs.GetText("strCostMethod"));
     if (out.strCostMethod.empty()) out.strCostMethod = "1";
     out.lngDefaultUnitID = static_cast<long>(rs.GetLong("lngPurchaseUnitID"));
     if (out.lngDefaultUnitID == 0)
@@ -368,14 +350,15 @@ int HostBusinessPub::bytUnitDigit(long lngUnitID) {
 
 std::string HostBusinessPub::ConvertQuantity(const std::string& strQuantity, double dblFactor,
                                              int bytDigit, bool blnToBase) {
-    const double q = host::TextToDbl(strQuantity);
+    const double q = text::TextToDbl(strQuantity);
     const double f = dblFactor == 0.0 ? 1.0 : dblFactor;
     // Stored quantities keep what the line unit gave them; shown ones take the unit's digits.
-    return blnToBase ? PlainNumber(q * f, 9) : PlainNumber(q / f, bytDigit < 0 ? 0 : bytDigit);
+    return blnToBase ? text::PlainNumber(q * f, 9)
+                     : text::PlainNumber(q / f, bytDigit < 0 ? 0 : bytDigit);
 }
 
 std::string HostBusinessPub::FormatQuantity(long, const std::string& strValue, long, int bytDigit) {
-    return FormatNumber(host::TextToDbl(strValue), strDecFormat(bytDigit, false));
+    return text::FormatNumber(text::TextToDbl(strValue), text::strDecFormat(bytDigit, false));
 }
 
 bool HostBusinessPub::GetCurrencyDec(long lngCurrencyID, int& bytCurrencyDec, int& bytRateDec) {
@@ -442,8 +425,8 @@ bool HostBusinessPub::blnCheckBillHead(qv::ui::Form* form, long, long lngDepartm
         if (rs.Empty()) {
             text = std::string(h.caption) + "不存在，不能存盘！";
         } else if (rs.GetLong(0) != 0) {
-            text =
-                std::string(h.caption) + "“" + Trim(rs.GetText(1)) + "”已被删除或停用，不能存盘！";
+            text = std::string(h.caption) + "“" + text::Trim(rs.GetText(1)) +
+                   "”已被删除或停用，不能存盘！";
         }
         if (!text.empty()) {
             tools_.HostMsgBox(form, text, 8240, "输入错误");
@@ -456,7 +439,7 @@ bool HostBusinessPub::blnCheckBillHead(qv::ui::Form* form, long, long lngDepartm
 bool HostBusinessPub::blnCheckFlexible(const std::string& strFlexibleID, long, long,
                                        std::string& strMessage) {
     strMessage.clear();
-    const std::string code = Trim(strFlexibleID);
+    const std::string code = text::Trim(strFlexibleID);
     if (code.empty()) return true;
     const bool usable = s_.conn.QueryLong(
                             "SELECT COUNT(*) FROM FlexibleAccount WHERE strFlexibleID = $1"

@@ -7,6 +7,7 @@
 #include "platform/host/HostAccountBase.h"
 #include "platform/host/HostBaseTools.h"
 #include "platform/host/HostCallLog.h"
+#include "platform/host/HostListSet.h"
 #include "platform/host/HostSession.h"
 #include "platform/host/ReceiptNumberBook.h"
 #include "shell/HostServices.h"
@@ -113,6 +114,13 @@ class HostBusinessPub : public shell::clsBusinessPub {
     void SetSourceChooser(SourceChooser chooser) { chooser_ = std::move(chooser); }
     ReceiptNumberBook& NumberBook() { return book_; }
 
+    // LIST-GRID-BLOCK: list layouts and short header texts.
+    std::unique_ptr<shell::clsListSet> NewListSet() override;
+    std::string strShortText(const std::string& strText) override;
+    // The lists the host defines (a new layout finds its list here).
+    ListDefinitions& Lists() { return lists_; }
+    // END-LIST-GRID-BLOCK
+
   private:
     long Organization(long lngOrganizationID) const {
         return lngOrganizationID ? lngOrganizationID : s_.org.lngOrganizationID;
@@ -124,6 +132,7 @@ class HostBusinessPub : public shell::clsBusinessPub {
     HostCallLog& log_;
     ReceiptNumberBook book_;
     SourceChooser chooser_;
+    ListDefinitions lists_;
 };
 
 }  // namespace qv::host

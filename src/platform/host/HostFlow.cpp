@@ -3,7 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/host/BillTables.h"
 #include "platform/host/TableIds.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 
 namespace qv::host {
 
@@ -42,7 +42,7 @@ void HostFlowModule::AddRecord(long lngBillID, long lngReceiptTypeID, int bytSta
         " bytStatus, lngOperatorID, strDate, strNote) VALUES ($1, $2, $3, $4, $5, $6, $7, $8)",
         {I(NewTableID(s_.conn, "FlowRecord")), I(lngReceiptTypeID), I(lngBillID), step + 1,
          std::int64_t{bytStatus}, I(s_.op.lngOperatorID), calendar_.strCurrentDate(),
-         NonEmpty(note)});
+         text::NonEmpty(note)});
 }
 
 bool HostFlowModule::blnSubmitFlow(qv::ui::Form*, long lngBillID, long lngReceiptTypeID, long) {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/host/DateText.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/DateText.h"
+#include "platform/text/TextConvert.h"
 
 namespace qv::host {
 
@@ -14,13 +14,13 @@ std::vector<shell::AccountPeriodInfo> HostPeriodCalendar::Periods() {
         " ORDER BY intYear, bytPeriod");
     for (; !rs.Eof(); rs.MoveNext()) {
         out.push_back({static_cast<int>(rs.GetLong(0)), static_cast<int>(rs.GetLong(1)),
-                       TextToDate(rs.GetText(2)), TextToDate(rs.GetText(3))});
+                       text::TextToDate(rs.GetText(2)), text::TextToDate(rs.GetText(3))});
     }
     return out;
 }
 
 std::string HostPeriodCalendar::strCurrentDate() {
-    return s_.strSignInDate.empty() ? TodayText() : s_.strSignInDate;
+    return s_.strSignInDate.empty() ? text::TodayText() : s_.strSignInDate;
 }
 
 shell::AccountPeriodInfo HostPeriodCalendar::CurrentPeriod() {
@@ -44,7 +44,7 @@ int HostPeriodCalendar::bytCurrentPeriod() {
 
 bool HostPeriodCalendar::GetPeriodOfDate(const std::string& strDate,
                                          shell::AccountPeriodInfo& period) {
-    const std::string date = TextToDate(strDate);
+    const std::string date = text::TextToDate(strDate);
     if (date.empty()) return false;
     for (const auto& p : Periods()) {
         if (p.strStartDate <= date && date <= p.strEndDate) {
@@ -86,15 +86,15 @@ std::string HostPeriodCalendar::strFirstOpenDate() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int year = static_cast<int>(rs.GetLong("intYear"));
         const int period = static_cast<int>(rs.GetLong("bytPeriod"));
-        lastEnd = TextToDate(rs.GetText("strEndDate"));
+        lastEnd = text::TextToDate(rs.GetText("strEndDate"));
         for (const auto& [module, start] : inUse) {
             const std::string column = "lngCloseID" + std::to_string(module);
             if (!rs.HasColumn(column) || rs.GetLong(column) > 0) continue;
             if (year < start.year || (year == start.year && period < start.period)) continue;
-            return TextToDate(rs.GetText("strStartDate"));
+            return text::TextToDate(rs.GetText("strStartDate"));
         }
     }
-    return lastEnd.empty() ? strCurrentDate() : AddDays(lastEnd, 1);
+    return lastEnd.empty() ? strCurrentDate() : text::AddDays(lastEnd, 1);
 }
 
 bool HostPeriodCalendar::blnIsAccountDate(const std::string& strDate) {

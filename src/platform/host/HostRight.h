@@ -16,10 +16,13 @@ class HostRight : public shell::clsRight {
     bool blnHasDataRight(long lngKind, long lngID) override;
     long lngReceiptRight(long lngReceiptTypeID, long lngReserved1 = -1,
                          long lngReserved2 = 0) override;
-    bool blnPrintFlag() override { return true; }
+    // On unless the host turned printing into previews for this operator.
+    bool blnPrintFlag() override { return printFlag_; }
+    void SetPrintFlag(bool blnPrintFlag) { printFlag_ = blnPrintFlag; }
 
   private:
     HostSession& s_;
+    bool printFlag_ = true;
 };
 
 }  // namespace qv::host

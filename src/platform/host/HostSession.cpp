@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "platform/host/DateText.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/DateText.h"
+#include "platform/text/TextConvert.h"
 
 namespace qv::host {
 
 HostSession SignIn(db::Connection& conn, long lngOperatorID, const std::string& strDate) {
     if (lngOperatorID == 0) {
-        lngOperatorID = TextToLng(conn.QueryText(
+        lngOperatorID = text::TextToLng(conn.QueryText(
             "SELECT strValue FROM AccountOption WHERE strName = $1", {"lngAdminOperatorID"}));
     }
     auto rs = conn.Query(
@@ -21,16 +21,16 @@ HostSession SignIn(db::Connection& conn, long lngOperatorID, const std::string& 
     if (rs.Empty()) {
         throw std::runtime_error("账套中没有编号为 " + std::to_string(lngOperatorID) + " 的操作员");
     }
-    if (!strDate.empty() && !IsDate(strDate)) {
+    if (!strDate.empty() && !text::IsDate(strDate)) {
         throw std::runtime_error("登录日期 " + strDate + " 不是有效的日期");
     }
-    HostSession s{conn, {}, {}, TextToDate(strDate)};
+    HostSession s{conn, {}, {}, text::TextToDate(strDate)};
     s.op.lngOperatorID = rs.GetLong("lngOperatorID");
-    s.op.strOperatorCode = Trim(rs.GetText("strOperatorCode"));
-    s.op.strOperatorName = Trim(rs.GetText("strOperatorName"));
+    s.op.strOperatorCode = text::Trim(rs.GetText("strOperatorCode"));
+    s.op.strOperatorName = text::Trim(rs.GetText("strOperatorName"));
     s.org.lngOrganizationID = rs.GetLong("lngOrganizationID");
-    s.org.strOrganizationCode = Trim(rs.GetText("strOrganizationCode"));
-    s.org.strOrganizationName = Trim(rs.GetText("strOrganizationName"));
+    s.org.strOrganizationCode = text::Trim(rs.GetText("strOrganizationCode"));
+    s.org.strOrganizationName = text::Trim(rs.GetText("strOrganizationName"));
     s.org.blnIsEntry = rs.GetLong("blnIsEntry") != 0;
     return s;
 }

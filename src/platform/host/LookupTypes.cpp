@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 
 namespace qv::host {
 
@@ -65,14 +65,14 @@ bool ReadCodeName(db::Connection& conn, long lngReferType, long lngID, std::stri
                              " WHERE " + t->idColumn + " = $1",
                          {static_cast<std::int64_t>(lngID)});
     if (rs.Empty()) return false;
-    strCode = Trim(rs.GetText(0));
-    strName = Trim(rs.GetText(1));
+    strCode = text::Trim(rs.GetText(0));
+    strName = text::Trim(rs.GetText(1));
     return true;
 }
 
 long FindIdOfText(db::Connection& conn, long lngReferType, const std::string& strText) {
     const LookupTable* t = FindLookup(lngReferType);
-    const std::string text = Trim(strText);
+    const std::string text = text::Trim(strText);
     if (!t || text.empty()) return 0;
     const std::string code = CodeExpr(*t);
     auto rs = conn.Query("SELECT " + std::string(t->idColumn) + " FROM " + t->table + " WHERE " +

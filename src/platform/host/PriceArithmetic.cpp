@@ -1,6 +1,6 @@
 #include "platform/host/PriceArithmetic.h"
 
-#include "platform/host/NumberFormat.h"
+#include "platform/text/NumberFormat.h"
 
 namespace qv::host {
 
@@ -39,13 +39,14 @@ void CalcPriceAmount(int kind, bool taxIncluded, long /*priceWidth*/, long price
             break;
     }
     const double q = quantity * (factor == 0.0 ? 1.0 : factor) * discountRate / 100.0;
-    amounts.dblAmount = RoundHalfAway(q * price, currencyDec);
-    amounts.dblAmountTax = RoundHalfAway(q * priceTax, currencyDec);
-    amounts.dblTaxAmount = RoundHalfAway(amounts.dblAmountTax - amounts.dblAmount, currencyDec);
-    amounts.dblLocalAmount = RoundHalfAway(amounts.dblAmount * rate, currencyDec);
-    amounts.dblLocalAmountTax = RoundHalfAway(amounts.dblAmountTax * rate, currencyDec);
+    amounts.dblAmount = text::RoundHalfAway(q * price, currencyDec);
+    amounts.dblAmountTax = text::RoundHalfAway(q * priceTax, currencyDec);
+    amounts.dblTaxAmount =
+        text::RoundHalfAway(amounts.dblAmountTax - amounts.dblAmount, currencyDec);
+    amounts.dblLocalAmount = text::RoundHalfAway(amounts.dblAmount * rate, currencyDec);
+    amounts.dblLocalAmountTax = text::RoundHalfAway(amounts.dblAmountTax * rate, currencyDec);
     amounts.dblLocalTaxAmount =
-        RoundHalfAway(amounts.dblLocalAmountTax - amounts.dblLocalAmount, currencyDec);
+        text::RoundHalfAway(amounts.dblLocalAmountTax - amounts.dblLocalAmount, currencyDec);
 }
 
 }  // namespace qv::host

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "platform/host/NumberFormat.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/TextConvert.h"
 
 namespace qv::host {
 
@@ -18,21 +18,21 @@ std::size_t DigitsStart(std::string_view text) {
 }  // namespace
 
 std::string ReceiptNoPrefix(std::string_view receiptNo) {
-    const std::string text = RTrim(receiptNo);
+    const std::string text = text::RTrim(receiptNo);
     return text.substr(0, DigitsStart(text));
 }
 
 std::string ReceiptNoNumber(std::string_view receiptNo) {
-    const std::string text = RTrim(receiptNo);
+    const std::string text = text::RTrim(receiptNo);
     return text.substr(DigitsStart(text));
 }
 
 std::string NormalizePrefix(std::string_view prefix) {
-    return NonEmpty(Utf8Left(prefix, kMaxPrefixChars));
+    return text::NonEmpty(text::Utf8Left(prefix, kMaxPrefixChars));
 }
 
 std::string MakeReceiptNo(std::string_view prefix, long number) {
-    return std::string(prefix) + FormatNumber(static_cast<double>(number), "0000");
+    return std::string(prefix) + text::FormatNumber(static_cast<double>(number), "0000");
 }
 
 }  // namespace qv::host

@@ -16,7 +16,7 @@ ReferenceHost::ReferenceHost(HostSession session)
       mainForm_(tools_.Pictures(), log_, records_),
       business_(session_, account_, tools_, log_),
       baseClass_(tools_, {&account_, &sys_, &eniv_, &mainForm_}),
-      publicForm_(log_),
+      publicForm_({session_, account_, business_, right_, tools_}, log_),
       flowModule_(session_, account_.PeriodCalendar()),
       flow_(log_) {}
 

@@ -58,6 +58,7 @@ class ReferenceHost {
     HostMainFormImpl& Main() { return mainForm_; }
     HostFrameFormImpl& Frame() { return frameForm_; }
     HostPublicForm& Dialogs() { return publicForm_; }
+    HostRight& Rights() { return right_; }
     HostRecordClass& Records() { return records_; }
     HostCallLog& CallLog() { return log_; }
 

@@ -1,6 +1,6 @@
 #include "platform/host/SettingsStore.h"
 
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 
 namespace qv::host {
 
@@ -10,13 +10,13 @@ std::string SettingsStore::Get(const std::string& strAppName, const std::string&
         "SELECT strValue FROM OperatorSetting WHERE strRegistryName = $1 AND strSection = $2"
         " AND strKey = $3",
         {strAppName, strSection, strKey});
-    return rs.Empty() ? strDefault : Trim(rs.GetText(0));
+    return rs.Empty() ? strDefault : text::Trim(rs.GetText(0));
 }
 
 void SettingsStore::Save(const std::string& strAppName, const std::string& strSection,
                          const std::string& strKey, const std::string& strValue) {
     db::Transaction tx(conn_);
-    const db::Params p{strAppName, strSection, strKey, NonEmpty(strValue)};
+    const db::Params p{strAppName, strSection, strKey, text::NonEmpty(strValue)};
     if (conn_.Execute("UPDATE OperatorSetting SET strValue = $4 WHERE strRegistryName = $1"
                       " AND strSection = $2 AND strKey = $3",
                       p) == 0) {

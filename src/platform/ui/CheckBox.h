@@ -1,6 +1,7 @@
 #pragma once
 // A check box. Its value is 0 unchecked, 1 checked, 2 grey. Setting a new value by code raises
-// OnClick, as the original did; a click by the user toggles the value (and so raises OnClick).
+// OnClick, so the component's handler runs for a change by code as for one by the user; a click
+// by the user toggles the value (and so raises OnClick).
 #include <memory>
 #include <string>
 

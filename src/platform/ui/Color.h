@@ -1,5 +1,5 @@
 #pragma once
-// Colours as the original stores them: a long with red in the low byte (RGB(255, 0, 0) is 255),
+// Colours as Windows stores them: a long with red in the low byte (RGB(255, 0, 0) is 255),
 // or a system colour 0x800000nn that stands for the desktop's colour of that kind.
 #include <cstdio>
 #include <string>

@@ -23,7 +23,7 @@ class CommandButton : public Control {
     void SetDefault(bool v) { default_ = v; }
     bool Cancel() const { return cancel_; }  // Escape anywhere on the form clicks it
     void SetCancel(bool v) { cancel_ = v; }
-    // Clicks the button, as setting the original's value to true did.
+    // Clicks the button from code (the component's way of pressing a button for the operator).
     void PerformClick() { DefaultClick(); }
 
     std::string ViewCaption() const override { return caption_; }

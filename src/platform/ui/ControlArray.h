@@ -32,7 +32,7 @@ class ControlArray {
 
     const std::string& Name() const { return name_; }
 
-    // UiError (element does not exist) for an index that is not loaded.
+    // UsageError (element does not exist) for an index that is not loaded.
     T& operator()(int index) const { return Cast(detail::ArrayElement(*form_, name_, index)); }
     T& operator[](int index) const { return (*this)(index); }
     bool Exists(int index) const {

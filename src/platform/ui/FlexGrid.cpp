@@ -609,38 +609,49 @@ bool ReadNumber(const std::string& text, double& out) {
     return *end == '\0';
 }
 
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+bool CaseBlind(int how) {
+    return how == flex::kSortGenericAscending || how == flex::kSortGenericDescending ||
+           how == flex::kSortStringNoCaseAscending || how == flex::kSortStringNoCaseDescending;
 }
 
-int CompareCells(const std::string& a, const std::string& b, int how) {
-    double x = 0;
-    double y = 0;
+bool ByNumber(int how) {
+    return how >= flex::kSortGenericAscending && how <= flex::kSortNumericDescending;
+}
+
+// A cell as a sort compares it, read once per sort: its number, and its text (lower-cased
+// for the sorts that ignore letter case).
+struct SortKey {
+    double number = 0;
+    bool isNumber = false;
+    std::string text;
+};
+
+SortKey KeyOf(const std::string& text, int how) {
+    SortKey k;
+    if (ByNumber(how)) k.isNumber = ReadNumber(text, k.number);
+    if (how == flex::kSortNumericAscending || how == flex::kSortNumericDescending) return k;
+    k.text = text;
+    if (CaseBlind(how)) {
+        for (char& c : k.text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return k;
+}
+
+int CompareKeys(const SortKey& a, const SortKey& b, int how) {
+    const auto numbers = [&] { return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0); };
     switch (how) {
         case flex::kSortGenericAscending:
-        case flex::kSortGenericDescending: {
-            const bool nx = ReadNumber(a, x);
-            const bool ny = ReadNumber(b, y);
-            if (nx && ny) return x < y ? -1 : (x > y ? 1 : 0);
-            return CompareNoCase(a, b);
-        }
+        case flex::kSortGenericDescending:
+            if (a.isNumber && b.isNumber) return numbers();
+            break;
         case flex::kSortNumericAscending:
         case flex::kSortNumericDescending:
-            ReadNumber(a, x);
-            ReadNumber(b, y);
-            return x < y ? -1 : (x > y ? 1 : 0);
-        case flex::kSortStringNoCaseAscending:
-        case flex::kSortStringNoCaseDescending:
-            return CompareNoCase(a, b);
+            return numbers();
         default:
-            return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+            break;
     }
+    const int c = a.text.compare(b.text);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 }  // namespace
@@ -653,15 +664,30 @@ void FlexGrid::SetSort(int how) {
     const int c0 = std::min(col_, colSel_);
     const int c1 = std::max(col_, colSel_);
     const bool descending = how % 2 == 0;
-    std::stable_sort(
-        rows_.begin() + lo, rows_.begin() + hi + 1, [&](const RowInfo& a, const RowInfo& b) {
-            for (int c = c0; c <= c1; ++c) {
-                const int cmp = CompareCells(a.cells[static_cast<std::size_t>(c)].text,
-                                             b.cells[static_cast<std::size_t>(c)].text, how);
-                if (cmp != 0) return descending ? cmp > 0 : cmp < 0;
-            }
-            return false;
-        });
+    // Every key is read once, so that comparing two rows touches only their keys.
+    const std::size_t n = static_cast<std::size_t>(hi - lo + 1);
+    const std::size_t width = static_cast<std::size_t>(c1 - c0 + 1);
+    std::vector<SortKey> keys;
+    keys.reserve(n * width);
+    for (int r = lo; r <= hi; ++r) {
+        for (int c = c0; c <= c1; ++c)
+            keys.push_back(KeyOf(
+                rows_[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)].text, how));
+    }
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t c = 0; c < width; ++c) {
+            const int cmp = CompareKeys(keys[a * width + c], keys[b * width + c], how);
+            if (cmp != 0) return descending ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    });
+    std::vector<RowInfo> sorted;
+    sorted.reserve(n);
+    for (std::size_t i : order)
+        sorted.push_back(std::move(rows_[static_cast<std::size_t>(lo) + i]));
+    std::move(sorted.begin(), sorted.end(), rows_.begin() + lo);
     Invalidate();
 }
 

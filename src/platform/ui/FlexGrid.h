@@ -16,7 +16,8 @@
 // the client area and the ScrollBars setting allows it; showing one bar narrows the room for
 // the other, which may then be needed too. ColIsVisible and RowIsVisible are true when any part
 // of the column or row lies inside the client area. TopRow and LeftCol cannot scroll beyond the
-// point where the last row (column) is wholly shown, as the original grid.
+// point where the last row (column) is wholly shown, so the grid never shows empty space
+// after its last row or column.
 //
 // Events: moving the current cell, by code (Row, Col) or by the user (mouse, keys), raises
 // LeaveCell, EnterCell, RowColChange and, when the selection changed, SelChange. A change of
@@ -96,7 +97,8 @@ class FlexGrid : public Control, public Window {
     const std::string& Text() const { return TextMatrix(row_, col_); }
     void SetText(const std::string& text);
     // Colours of the current cell (0: the grid's colour); setting fills the selection with
-    // FillStyle repeat. As the original, 0 means "the grid's colour", not black.
+    // FillStyle repeat. 0 means "the grid's colour", not black: a cell never coloured and a cell
+    // given back its colour read alike.
     Color CellForeColor() const { return CellForeColorAt(row_, col_); }
     void SetCellForeColor(Color c);
     Color CellBackColor() const { return CellBackColorAt(row_, col_); }

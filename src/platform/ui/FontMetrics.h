@@ -1,7 +1,7 @@
 #pragma once
 // Text measurement without a font engine: a wide (CJK, full-width) character is one em, any
 // other character half an em, both rounded to whole pixels. Deterministic, and close enough to
-// the original's bitmap fonts for layout decisions that depend on text width.
+// the desktop's bitmap fonts for layout decisions that depend on text width.
 #include <string_view>
 
 namespace qv::ui {

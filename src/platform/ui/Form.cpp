@@ -125,8 +125,8 @@ Control* Form::FindArrayElement(const std::string& name, int index) const {
 Control& Form::ArrayElement(const std::string& name, int index) {
     Control* c = FindArrayElement(name, index);
     if (!c)
-        throw UiError(uierr::kNoElement, "control array element " + name + "(" +
-                                             std::to_string(index) + ") doesn't exist");
+        throw UsageError(uierr::kNoElement, "control array element " + name + "(" +
+                                                std::to_string(index) + ") doesn't exist");
     return *c;
 }
 
@@ -141,7 +141,7 @@ std::vector<int> Form::ArrayIndexes(const std::string& name) const {
 Control& Form::LoadArrayElement(const std::string& name, int index) {
     auto it = arrays_.find(name);
     if (it == arrays_.end() || it->second.elements.empty())
-        throw UiError(uierr::kNoElement, name + " is not a control array on " + name_);
+        throw UsageError(uierr::kNoElement, name + " is not a control array on " + name_);
     if (index < 0) throw UiError(uierr::kSubscript, name + ": negative index");
     if (it->second.elements.count(index))
         throw UiError(uierr::kAlreadyLoaded,
@@ -157,8 +157,8 @@ void Form::UnloadArrayElement(const std::string& name, int index) {
     auto it = arrays_.find(name);
     Control* c = FindArrayElement(name, index);
     if (!c)
-        throw UiError(uierr::kNoElement, "control array element " + name + "(" +
-                                             std::to_string(index) + ") doesn't exist");
+        throw UsageError(uierr::kNoElement, "control array element " + name + "(" +
+                                                std::to_string(index) + ") doesn't exist");
     const auto& runtime = it->second.loadedAtRunTime;
     if (std::find(runtime.begin(), runtime.end(), index) == runtime.end())
         throw UiError(uierr::kCannotUnload,
@@ -192,8 +192,8 @@ void AddArrayBinder(Form& f, const std::string& n, std::function<void(Control&)>
     f.AddArrayBinder(n, std::move(b));
 }
 void ThrowWrongKind(const Control& c) {
-    throw UiError(uierr::kTypeMismatch,
-                  c.DisplayName() + " is a " + KindName(c.Kind()) + ", not the kind asked for");
+    throw UsageError(uierr::kTypeMismatch,
+                     c.DisplayName() + " is a " + KindName(c.Kind()) + ", not the kind asked for");
 }
 }  // namespace detail
 
@@ -348,8 +348,8 @@ void Form::BringToFront(Control* c, int position) {
 }
 
 // Controls without a window of their own (labels) lie in a layer beneath every windowed
-// control, as on the original screen: a label brought to the front still stays under the
-// buttons, boxes, grid and editors.
+// control, as a desktop draws them: a label brought to the front still stays under the
+// buttons, boxes, grid and editors, which the bill's layout relies on.
 void Form::PlaceInZOrder(Control* c, bool front) {
     const auto graphical = [](const Control* x) { return x->Kind() == ControlKind::Label; };
     const auto firstWindowed = std::find_if_not(zorder_.begin(), zorder_.end(), graphical);

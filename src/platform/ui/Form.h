@@ -47,11 +47,11 @@ class Form : public Window {
     T& Add(const std::string& name, int index) {
         return static_cast<T&>(Adopt(std::make_unique<T>(), name, index, true));
     }
-    // The single control of that name; UiError when there is none or it is of another kind.
+    // The single control of that name; UsageError when there is none or it is of another kind.
     template <class T>
     T& Get(const std::string& name) const {
         Control* c = Find(name);
-        if (!c) throw UiError(uierr::kNoControl, "no control " + name + " on " + name_);
+        if (!c) throw UsageError(uierr::kNoControl, "no control " + name + " on " + name_);
         auto* t = dynamic_cast<T*>(c);
         if (!t) detail::ThrowWrongKind(*c);
         return *t;

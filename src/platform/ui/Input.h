@@ -1,5 +1,6 @@
 #pragma once
-// Keyboard and mouse input, delivered as the original's message loop did.
+// Keyboard and mouse input, delivered in the order a Windows message loop delivers it, which
+// the component's hooks and handlers rely on.
 //
 // Keys go to the form's focused control (or to the form when none has the focus), or to a
 // given control. Order for each key message: the form's keyboard hooks (any may cancel), the

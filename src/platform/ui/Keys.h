@@ -1,6 +1,6 @@
 #pragma once
-// Key codes are the Windows virtual-key numbers; shift states and mouse buttons are the bit
-// sets the original's key and mouse events carry.
+// Key codes are the Windows virtual-key numbers; shift states and mouse buttons are the Windows
+// bit sets, the numbers the component's key and mouse handlers compare with.
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A label: caption, alignment, word wrap, border, auto size, colours, font. It cannot take the
-// focus. A caption set to a new value raises OnChange (the original's change event).
+// focus. A caption set to a new value raises OnChange (the bill reacts to changed head labels).
 #include <functional>
 #include <memory>
 #include <string>

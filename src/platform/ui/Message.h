@@ -41,7 +41,7 @@ struct Message {
     int shift = 0;
     int charCode = 0;
     int button = 0;
-    int x = 0;  // pixels in the client area, as the original's mouse messages carried them
+    int x = 0;  // pixels in the client area, as Windows mouse messages carry them
     int y = 0;
     int xTwips = 0;
     int yTwips = 0;

@@ -2,7 +2,7 @@
 // The single-line editing every floating editor shares: text, maximum length in characters,
 // caret (SelStart) and selection (SelLength) in characters, locked state, and the keys that
 // move the caret and edit the text. A text set by code puts the caret at the start and is not
-// cut to MaxLength (as the original); typing respects MaxLength and the editor's character
+// cut to MaxLength (a stored text is shown whole); typing respects MaxLength and the character
 // filter. A change of the text raises OnChange.
 #include <functional>
 #include <string>

@@ -204,7 +204,10 @@ TEST_P(ConnectionTest, ColumnsFoundByNameInAnyCaseOrByPosition) {
     EXPECT_EQ(rs.GetText("单据号"), "XJ");
     EXPECT_EQ(rs.GetDouble("CNT"), 1.0);
     EXPECT_EQ(rs.GetText(1), "XJ");
-    EXPECT_THROW(rs.GetLong("noSuchColumn"), DbError);
+    EXPECT_THROW(rs.GetLong("noSuchColumn"), UsageError);
+    EXPECT_EQ(rs.ColumnIndex("CNT"), 2u);
+    EXPECT_THROW(rs.ColumnIndex("noSuchColumn"), UsageError);
+    EXPECT_THROW(rs.GetLong(std::size_t{3}), UsageError);
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
 }
@@ -221,15 +224,22 @@ TEST_P(ConnectionTest, NullReadsAsTheCallersDefault) {
 }
 
 TEST_P(ConnectionTest, PlaceholdersMustMatchTheValues) {
-    // A repeated placeholder takes one value; a missing value is an error, not a NULL.
+    // A repeated placeholder takes one value; a missing value is the caller's mistake, not a
+    // NULL, and so are a placeholder not written $n and a column the schema lacks.
     EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item WHERE lngItemID = $1 OR lngItemID = $1",
                                {Value{std::int64_t{1}}}),
               1);
     EXPECT_THROW(conn_->Query("SELECT * FROM Item WHERE lngItemID = $1 AND strItemName = $2",
                               {Value{std::int64_t{1}}}),
-                 DbError);
+                 UsageError);
     EXPECT_THROW(conn_->Query("SELECT * FROM Item WHERE lngItemID = ?", {Value{std::int64_t{1}}}),
-                 DbError);
+                 UsageError);
+    EXPECT_THROW(conn_->Query("SELECT * FROM Item WHERE lngItemID = $1",
+                              {Value{std::int64_t{1}}, Value{std::int64_t{2}}}),
+                 UsageError);
+    EXPECT_THROW(conn_->Query("SELECT strNoSuchColumn FROM Item"), UsageError);
+    // A table that is not there is the account set's state, not a mistake of the statement.
+    EXPECT_THROW(conn_->Query("SELECT * FROM NoSuchTable"), DbError);
 }
 
 TEST_P(ConnectionTest, TwoConnectionsShareCommittedWork) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiError.h"
@@ -22,14 +23,19 @@ class ControlArrayTest : public testing::Test {
         first.SetAlignment(alignment::kRight);
         form.Add<Label>("lblOther");
     }
-    int Code(const std::function<void()>& f) {
+    // The number of the error of kind E (UiError: a run-time failure, UsageError: a mistake
+    // of the calling code) a call raises; 0 for none.
+    template <class E>
+    int Raised(const std::function<void()>& f) {
         try {
             f();
-        } catch (const UiError& e) {
+        } catch (const E& e) {
             return e.Number();
         }
         return 0;
     }
+    int Code(const std::function<void()>& f) { return Raised<UiError>(f); }
+    int UsageCode(const std::function<void()>& f) { return Raised<UsageError>(f); }
     Form form{"frmArrays"};
 };
 
@@ -67,14 +73,16 @@ TEST_F(ControlArrayTest, BoundHandlersReachLaterElementsWithTheirOwnIndex) {
     EXPECT_EQ(clicked, (std::vector<int>{0, 1, 2, 3}));
 }
 
-TEST_F(ControlArrayTest, MisuseRaisesTheOriginalsErrors) {
+TEST_F(ControlArrayTest, MisuseRaisesTheControlsErrorNumbers) {
     auto totals = form.Array<Label>("lblTotal");
     totals.Load(1);
     EXPECT_EQ(Code([&] { totals.Load(1); }), uierr::kAlreadyLoaded);
-    EXPECT_EQ(Code([&] { totals(5); }), uierr::kNoElement);
     EXPECT_EQ(Code([&] { totals.Unload(0); }), uierr::kCannotUnload);
-    EXPECT_EQ(Code([&] { form.Array<Label>("lblOther").Load(1); }), uierr::kNoElement);
-    EXPECT_EQ(Code([&] { form.Get<Label>("lblTotal"); }), uierr::kNoControl);
+    // Names and elements the form does not have are the caller's mistakes.
+    EXPECT_EQ(UsageCode([&] { totals(5); }), uierr::kNoElement);
+    EXPECT_EQ(UsageCode([&] { form.Array<Label>("lblOther").Load(1); }), uierr::kNoElement);
+    EXPECT_EQ(UsageCode([&] { form.Get<Label>("lblTotal"); }), uierr::kNoControl);
+    EXPECT_EQ(UsageCode([&] { form.Get<qv::ui::CheckBox>("lblOther"); }), uierr::kTypeMismatch);
     EXPECT_EQ(Code([&] { totals.Unload(1); }), 0);
     EXPECT_FALSE(totals.Exists(1));
 }

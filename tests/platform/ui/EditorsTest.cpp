@@ -1,6 +1,7 @@
 // The floating editors: typing, caret, limits, and the reference list's rows and choices.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,15 @@ TEST_F(EditorsTest, ATextSetByCodePutsTheCaretAtTheStartAndIgnoresMaxLength) {
 }
 
 struct NumberCase {
+    std::string name;
     std::string typed;
     int digits;
     std::string text;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.name << " (\"" << c.typed << "\" with " << c.digits << " decimals)";
+}
 
 class NumberTyping : public testing::TestWithParam<NumberCase> {};
 
@@ -77,11 +83,18 @@ TEST_P(NumberTyping, TakesOnlyWhatANumberWithItsDecimalsCanHold) {
     EXPECT_EQ(cur.Text(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberTyping,
-                         testing::Values(NumberCase{"12.345", 2, "12.34"},
-                                         NumberCase{"-1a2", 2, "-12"}, NumberCase{"1-2", 2, "12"},
-                                         NumberCase{"3.5", 0, "35"},
-                                         NumberCase{"1.2.3", 4, "1.23"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberTyping,
+    testing::Values(
+        NumberCase{.name = "decimals_beyond_the_digits_are_refused",
+                   .typed = "12.345",
+                   .digits = 2,
+                   .text = "12.34"},
+        NumberCase{.name = "letters_are_refused", .typed = "-1a2", .digits = 2, .text = "-12"},
+        NumberCase{.name = "minus_only_in_front", .typed = "1-2", .digits = 2, .text = "12"},
+        NumberCase{.name = "no_point_without_decimals", .typed = "3.5", .digits = 0, .text = "35"},
+        NumberCase{.name = "one_point_only", .typed = "1.2.3", .digits = 4, .text = "1.23"}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 TEST(NumberEditValue, ReadsTheLeadingNumberAndWritesWithItsDigits) {
     NumberEdit cur;

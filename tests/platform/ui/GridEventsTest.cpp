@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,14 @@ struct MoveCase {
     int col;
 };
 
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GridMoves : public GridEvents, public testing::WithParamInterface<MoveCase> {};
 
-TEST_P(GridMoves, RaiseTheCellEventsOfTheOriginal) {
+TEST_P(GridMoves, RaiseLeaveEnterAndRowColOnlyForARealMove) {
     const MoveCase& c = GetParam();
     c.act(form, *grid);
     EXPECT_EQ(log, c.expected);
@@ -62,72 +68,76 @@ TEST_P(GridMoves, RaiseTheCellEventsOfTheOriginal) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridMoves,
     testing::Values(
-        MoveCase{"row_by_code",
-                 [](Form&, FlexGrid& g) { g.SetRow(3); },
-                 {"leave", "enter 3,1", "rowcol"},
-                 3,
-                 1},
-        MoveCase{"col_by_code",
-                 [](Form&, FlexGrid& g) { g.SetCol(2); },
-                 {"leave", "enter 1,2", "rowcol"},
-                 1,
-                 2},
-        MoveCase{"both_at_once_is_one_move",
-                 [](Form&, FlexGrid& g) { g.SetCurrentCell(4, 3); },
-                 {"leave", "enter 4,3", "rowcol"},
-                 4,
-                 3},
-        MoveCase{"same_cell_by_code_raises_nothing",
-                 [](Form&, FlexGrid& g) {
-                     g.SetRow(1);
-                     g.SetCol(1);
-                 },
-                 {},
-                 1,
-                 1},
+        MoveCase{.name = "row_by_code",
+                 .act = [](Form&, FlexGrid& g) { g.SetRow(3); },
+                 .expected = {"leave", "enter 3,1", "rowcol"},
+                 .row = 3,
+                 .col = 1},
+        MoveCase{.name = "col_by_code",
+                 .act = [](Form&, FlexGrid& g) { g.SetCol(2); },
+                 .expected = {"leave", "enter 1,2", "rowcol"},
+                 .row = 1,
+                 .col = 2},
+        MoveCase{.name = "both_at_once_is_one_move",
+                 .act = [](Form&, FlexGrid& g) { g.SetCurrentCell(4, 3); },
+                 .expected = {"leave", "enter 4,3", "rowcol"},
+                 .row = 4,
+                 .col = 3},
+        MoveCase{.name = "same_cell_by_code_raises_nothing",
+                 .act =
+                     [](Form&, FlexGrid& g) {
+                         g.SetRow(1);
+                         g.SetCol(1);
+                     },
+                 .expected = {},
+                 .row = 1,
+                 .col = 1},
         // Client (0,0) is 315,615 on the form: row 2 spans 480..720, column 2 2000..3000.
-        MoveCase{"click_on_a_cell_of_the_form",
-                 [](Form& f, FlexGrid&) { Click(f, 315 + 2500, 615 + 600); },
-                 {"leave", "enter 2,2", "rowcol"},
-                 2,
-                 2},
-        MoveCase{"click_on_the_grid",
-                 [](Form&, FlexGrid& g) { ClickAt(g, 1500, 900); },
-                 {"leave", "enter 3,1", "rowcol"},
-                 3,
-                 1},
-        MoveCase{"click_on_the_current_cell_raises_nothing",
-                 [](Form&, FlexGrid& g) { ClickAt(g, 1500, 300); },
-                 {},
-                 1,
-                 1},
-        MoveCase{"click_on_the_header_row_moves_nothing",
-                 [](Form&, FlexGrid& g) { ClickAt(g, 2500, 100); },
-                 {},
-                 1,
-                 1},
-        MoveCase{"click_below_the_last_row_moves_nothing",
-                 [](Form&, FlexGrid& g) {
-                     g.SetRows(3);
-                     ClickAt(g, 2500, 900);
-                 },
-                 {},
-                 1,
-                 1},
-        MoveCase{"arrow_key_moves_and_scrolls_into_view",
-                 [](Form& f, FlexGrid& g) {
-                     g.SetFocus();
-                     for (int i = 0; i < 4; ++i) PressKey(f, keys::kDown);
-                 },
-                 {"leave", "enter 2,1", "rowcol", "leave", "enter 3,1", "rowcol", "scroll", "leave",
-                  "enter 4,1", "rowcol", "scroll", "leave", "enter 5,1", "rowcol", "scroll"},
-                 5,
-                 1},
-        MoveCase{"top_row_by_code_scrolls",
-                 [](Form&, FlexGrid& g) { g.SetTopRow(2); },
-                 {"scroll"},
-                 1,
-                 1}),
+        MoveCase{.name = "click_on_a_cell_of_the_form",
+                 .act = [](Form& f, FlexGrid&) { Click(f, 315 + 2500, 615 + 600); },
+                 .expected = {"leave", "enter 2,2", "rowcol"},
+                 .row = 2,
+                 .col = 2},
+        MoveCase{.name = "click_on_the_grid",
+                 .act = [](Form&, FlexGrid& g) { ClickAt(g, 1500, 900); },
+                 .expected = {"leave", "enter 3,1", "rowcol"},
+                 .row = 3,
+                 .col = 1},
+        MoveCase{.name = "click_on_the_current_cell_raises_nothing",
+                 .act = [](Form&, FlexGrid& g) { ClickAt(g, 1500, 300); },
+                 .expected = {},
+                 .row = 1,
+                 .col = 1},
+        MoveCase{.name = "click_on_the_header_row_moves_nothing",
+                 .act = [](Form&, FlexGrid& g) { ClickAt(g, 2500, 100); },
+                 .expected = {},
+                 .row = 1,
+                 .col = 1},
+        MoveCase{.name = "click_below_the_last_row_moves_nothing",
+                 .act =
+                     [](Form&, FlexGrid& g) {
+                         g.SetRows(3);
+                         ClickAt(g, 2500, 900);
+                     },
+                 .expected = {},
+                 .row = 1,
+                 .col = 1},
+        MoveCase{.name = "arrow_key_moves_and_scrolls_into_view",
+                 .act =
+                     [](Form& f, FlexGrid& g) {
+                         g.SetFocus();
+                         for (int i = 0; i < 4; ++i) PressKey(f, keys::kDown);
+                     },
+                 .expected = {"leave", "enter 2,1", "rowcol", "leave", "enter 3,1", "rowcol",
+                              "scroll", "leave", "enter 4,1", "rowcol", "scroll", "leave",
+                              "enter 5,1", "rowcol", "scroll"},
+                 .row = 5,
+                 .col = 1},
+        MoveCase{.name = "top_row_by_code_scrolls",
+                 .act = [](Form&, FlexGrid& g) { g.SetTopRow(2); },
+                 .expected = {"scroll"},
+                 .row = 1,
+                 .col = 1}),
     [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
 TEST_F(GridEvents, AHookThatTakesTheButtonKeepsTheClickFromTheGrid) {
@@ -135,7 +145,7 @@ TEST_F(GridEvents, AHookThatTakesTheButtonKeepsTheClickFromTheGrid) {
     grid->AddMessageHook([&](Message& m) {
         if (m.id != MessageId::LButtonDown) return false;
         ++downs;
-        EXPECT_EQ(m.x, 2500 / 15);  // pixels, as the original's messages
+        EXPECT_EQ(m.x, 2500 / 15);  // pixels, as Windows mouse messages carry them
         EXPECT_EQ(m.y, 600 / 15);
         return true;
     });

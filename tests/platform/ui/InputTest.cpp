@@ -1,6 +1,7 @@
 // Keyboard delivery: order, cancelling, dialog keys, posted keys, mnemonics; mouse on labels.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct DeliveryCase {
     std::vector<std::string> expected;  // what each stage saw of the key 'A' pressed
     std::string textAfter;
 };
+
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const DeliveryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeyDelivery : public testing::TestWithParam<DeliveryCase> {};
 

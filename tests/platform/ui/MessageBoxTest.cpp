@@ -1,6 +1,7 @@
 // The message-box service: default answers from the flags, the answer queue and the record.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/ui/Form.h"
@@ -10,9 +11,14 @@ namespace qv::ui {
 namespace {
 
 struct FlagCase {
+    std::string name;
     int flags;
     int answer;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* os) {
+    *os << c.name << " (flags " << c.flags << " answer " << c.answer << ")";
+}
 
 class DefaultAnswers : public testing::TestWithParam<FlagCase> {};
 
@@ -20,17 +26,21 @@ TEST_P(DefaultAnswers, ComeFromTheButtonsAndTheDefaultButtonBits) {
     EXPECT_EQ(DefaultAnswer(GetParam().flags), GetParam().answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DefaultAnswers,
-                         testing::Values(FlagCase{8240, mb::kOK},       // OK, exclamation
-                                         FlagCase{8256, mb::kOK},       // OK, information
-                                         FlagCase{8208, mb::kOK},       // OK, stop
-                                         FlagCase{8496, mb::kOK},       // OK; no second button
-                                         FlagCase{8484, mb::kNo},       // Yes/No, No default
-                                         FlagCase{8228, mb::kYes},      // Yes/No
-                                         FlagCase{8227, mb::kYes},      // Yes/No/Cancel
-                                         FlagCase{0x223, mb::kCancel},  // third button default
-                                         FlagCase{0x101, mb::kCancel},  // OK/Cancel, second
-                                         FlagCase{48, mb::kOK}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultAnswers,
+    testing::Values(
+        FlagCase{.name = "ok_exclamation", .flags = 8240, .answer = mb::kOK},
+        FlagCase{.name = "ok_information", .flags = 8256, .answer = mb::kOK},
+        FlagCase{.name = "ok_stop", .flags = 8208, .answer = mb::kOK},
+        FlagCase{
+            .name = "ok_without_a_second_button_to_default_to", .flags = 8496, .answer = mb::kOK},
+        FlagCase{.name = "yes_no_with_no_default", .flags = 8484, .answer = mb::kNo},
+        FlagCase{.name = "yes_no", .flags = 8228, .answer = mb::kYes},
+        FlagCase{.name = "yes_no_cancel", .flags = 8227, .answer = mb::kYes},
+        FlagCase{.name = "third_button_default", .flags = 0x223, .answer = mb::kCancel},
+        FlagCase{.name = "ok_cancel_second_default", .flags = 0x101, .answer = mb::kCancel},
+        FlagCase{.name = "plain_exclamation", .flags = 48, .answer = mb::kOK}),
+    [](const testing::TestParamInfo<FlagCase>& info) { return info.param.name; });
 
 class MessageBoxTest : public testing::Test {
   protected:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct ClipCase {
     bool recorded;
     Rect after;  // the recorded geometry
 };
+
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Clipping : public testing::TestWithParam<ClipCase> {};
 

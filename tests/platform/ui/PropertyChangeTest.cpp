@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/ui/CheckBox.h"
@@ -66,6 +67,11 @@ struct PropertyCase {
     std::function<void(Fixture&)> other;
     int eventsForOther;
 };
+
+// A case prints as its name in the test list and in failure messages.
+void PrintTo(const PropertyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PropertyChange : public testing::TestWithParam<PropertyCase> {};
 

@@ -1,10 +1,10 @@
 // Operator text read as numbers and dates: never an exception, a non-number counts as 0.
 #include <gtest/gtest.h>
 
-#include "platform/host/DateText.h"
-#include "platform/host/TextConvert.h"
+#include "platform/text/DateText.h"
+#include "platform/text/TextConvert.h"
 
-namespace qv::host {
+namespace qv::text {
 namespace {
 
 TEST(TextConvert, TextToDblReadsTheLeadingNumber) {
@@ -65,4 +65,4 @@ TEST(TextConvert, TextHelpersCountCharactersNotBytes) {
 }
 
 }  // namespace
-}  // namespace qv::host
+}  // namespace qv::text

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qv::host {
+namespace qv::text {
 
 // The pattern for a count of decimals: "#,##0.00" for 2 with grouping (prices, amounts),
 // "0.00" without (quantities); no decimal point for 0 or less.
@@ -22,4 +22,4 @@ double RoundHalfAway(double value, int decimals);
 // no trailing zeros ("1.5", "-3", "0.25").
 std::string PlainNumber(double value, int maxDecimals = 10);
 
-}  // namespace qv::host
+}  // namespace qv::text

@@ -2,9 +2,9 @@
 // rounding half away from zero on the decimal value a person sees.
 #include <gtest/gtest.h>
 
-#include "platform/host/NumberFormat.h"
+#include "platform/text/NumberFormat.h"
 
-namespace qv::host {
+namespace qv::text {
 namespace {
 
 TEST(NumberFormat, PatternsForDecimals) {
@@ -54,4 +54,4 @@ TEST(NumberFormat, RoundsAndWritesPlainNumbers) {
 }
 
 }  // namespace
-}  // namespace qv::host
+}  // namespace qv::text

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qv::host {
+namespace qv::text {
 
 // Removes blanks (U+0020 only) at both ends, or at the left or right end.
 std::string Trim(std::string_view text);
@@ -26,4 +26,4 @@ std::string Utf8Left(std::string_view text, std::size_t n);
 // Texts are never stored empty: an empty or blank text becomes a single blank.
 std::string NonEmpty(std::string_view text);
 
-}  // namespace qv::host
+}  // namespace qv::text

@@ -1,12 +1,12 @@
-#include "platform/host/DateText.h"
+#include "platform/text/DateText.h"
 
 #include <cctype>
 #include <cstdio>
 #include <ctime>
 
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 
-namespace qv::host {
+namespace qv::text {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::string TodayText() {
                                     std::chrono::day{static_cast<unsigned>(local.tm_mday)}});
 }
 
-}  // namespace qv::host
+}  // namespace qv::text

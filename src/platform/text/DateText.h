@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace qv::host {
+namespace qv::text {
 
 // A text is a date when it reads as a four-digit year, a month and a day (one or two digits
 // each) separated by "-", "/" or "." (the same one twice) and names a real calendar day.
@@ -20,4 +20,4 @@ std::string AddDays(std::string_view date, int days);
 // The machine's date today, as "yyyy-mm-dd".
 std::string TodayText();
 
-}  // namespace qv::host
+}  // namespace qv::text

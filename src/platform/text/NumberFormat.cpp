@@ -1,10 +1,10 @@
-#include "platform/host/NumberFormat.h"
+#include "platform/text/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-namespace qv::host {
+namespace qv::text {
 
 namespace {
 
@@ -122,4 +122,4 @@ std::string PlainNumber(double value, int maxDecimals) {
     return FormatNumber(value, pattern);
 }
 
-}  // namespace qv::host
+}  // namespace qv::text

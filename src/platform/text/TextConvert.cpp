@@ -1,11 +1,11 @@
-#include "platform/host/TextConvert.h"
+#include "platform/text/TextConvert.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-namespace qv::host {
+namespace qv::text {
 
 std::string LTrim(std::string_view text) {
     std::size_t b = 0;
@@ -100,4 +100,4 @@ std::string NonEmpty(std::string_view text) {
     return Trim(text).empty() ? std::string(" ") : std::string(text);
 }
 
-}  // namespace qv::host
+}  // namespace qv::text
