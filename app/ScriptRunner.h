@@ -23,6 +23,8 @@ class ScriptRunner {
     ScriptRunner(qv::db::Connection& conn, SessionOptions options, std::ostream& out);
     // Leaves the window as the host would, however the script ended (see ~BillSession).
     ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Runs the script to its end or its first failing line, which is told on err as
     // "askprice script: 第N行 TEXT"; the exit code.
