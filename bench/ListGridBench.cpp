@@ -10,10 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <string>
 
+#include "bench/PairTimer.h"
 #include "platform/db/Connection.h"
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
@@ -28,6 +28,7 @@
 
 namespace {
 
+using qv::bench::PairTimer;
 using SearchTime = std::chrono::steady_clock::time_point;
 
 // n rows: a key, a three-letter word and two number columns, each a scrambled order of the
@@ -81,39 +82,6 @@ struct ListFixture {
         list.reset();
         qv::ui::MessageQueue::Discard();
     }
-};
-
-// Seconds of processor time this thread has used.
-double Cpu() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// Times one step on the large list and the same on the small one, per iteration, and reports
-// the means and large/small as "ratio".
-class PairTimer {
-  public:
-    template <class L, class S>
-    void Time(L&& large, S&& small) {
-        const double t0 = Cpu();
-        large();
-        const double t1 = Cpu();
-        small();
-        const double t2 = Cpu();
-        large_ += t1 - t0;
-        small_ += t2 - t1;
-    }
-    void Report(benchmark::State& state, const char* unit, double scale) const {
-        const double n = static_cast<double>(state.iterations());
-        state.counters[std::string("large_") + unit] = scale * large_ / n;
-        state.counters[std::string("small_") + unit] = scale * small_ / n;
-        state.counters["ratio"] = large_ / small_;
-    }
-
-  private:
-    double large_ = 0;
-    double small_ = 0;
 };
 
 void BM_SortListGrid(benchmark::State& state) {

@@ -76,6 +76,8 @@ class FrmAskPrice {
     void ShowAOldBill(long lngActivityID);
     // The controller's lngNowID; 0 when it cannot be read.
     long getID() const;
+    // Item and unit of the first line, as the controller gives them (false without one).
+    bool GetCurrentItemInfo(long& lngItemID, long& lngUnitID);
     void ResponseMessage();
     // The host activated this child window.
     void ChildActive();

@@ -3,9 +3,12 @@
 // places the floating editors, commits edits and applies the bill's rules; the window
 // forwards its events to it. Operations are defined in the folder of the subsystem that
 // owns them (shell/CAskPrice_frame.cpp for creation, set-up and properties, …).
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/BillControls.h"
@@ -216,6 +219,122 @@ class CAskPrice {
 
   public:
     // END-STORED-BILL-BLOCK
+
+    // RULES-BLOCK: defaults that follow from a line's item, unit and partner, and the price,
+    // tax and exchange-rate rules of the lines.
+    // ---- the item information of each grid row (see setItemproperty) ----------------------
+    // A line inserted at lngRow gets an empty record there and the records after it move down
+    // with their lines; a removed line takes its record along. Rows beyond the list change
+    // nothing (the list grows when such a row is filled).
+    void InsertItemInfo(long lngRow);
+    void RemoveItemInfo(long lngRow);
+    // The record of the row's item; nullptr when the row has none, or when the record is of
+    // another item than the row's (column 31) because the row changed since it was filled.
+    const shell::ItemInfo* RowItemInfo(long lngRow) const;
+    // The minimum (base) and stock unit of the row's item; 0 without a record.
+    long GetMinUnitID(long lngRow) const;
+    long GetStockUnitID(long lngRow) const;
+    // Item and unit of the first line, for the host's item information window: false when
+    // the editor is not in the grid; true and the outputs untouched when line 1 has no item;
+    // else line 1's item and unit (0 and 0 when its item cell is empty).
+    bool GetCurrentItemInfo(long& lngItemID, long& lngUnitID);
+
+    // ---- the item reference list of the item column (refInput(1)) -----------------------------
+    // Rebuilds the list for the partner, department and staff of the bill; without bForce only
+    // when the department or the staff changed since the last rebuild (or there was none).
+    void AddReferOfItem(bool bForce);
+
+    // ---- custom items that an item uses or fixes ---------------------------------------------
+    struct ItemCustom {
+        long lngID = 0;
+        std::string strName;  // code, a blank and name
+        bool blnUse = false;  // the item uses this custom item
+        bool blnFix = false;  // the item fixes its value
+    };
+    // The settings of the item last read (custom items 0 to 5).
+    const std::array<ItemCustom, gridcol::kCustomCount>& ItemCustoms() const {
+        return itemCustoms_;
+    }
+    // Reads an item's settings; an unknown item (or 0) leaves every entry empty.
+    void ReadItemCustoms(long lngItemID);
+    // Reads the item's settings and writes each value the item fixes into the row (name into
+    // columns 2 to 7, id into 32 to 37).
+    void WriteFixedCustoms(long lngRow, long lngItemID);
+
+    // ---- tax and prices of a line ------------------------------------------------------------
+    // The row's tax (its own, else the item's default) with its name into column 16 and its id
+    // into 40, and the price without tax derived from the price with tax; a line without item
+    // or tax shows no tax, id "0" and no price without tax. The partner and the quantity are
+    // not used.
+    void WriteClientOtherInfo(long nlngItemID, long nlngCustomerID, double ndblMaxQuantity,
+                              long nlngRowNo);
+    // Recomputes the row's two prices after lngCol changed (15 price with tax, 17 price
+    // without tax, 16 tax; others as a tax change) through the host's price calculation,
+    // both prices first multiplied by PicePercentage; the two cells are written with the
+    // price decimals (blank for 0), the current cell kept.
+    void ChangeAmountAbout(long lngRow, long lngCol, double PicePercentage);
+    // The exchange rate in force: the rate shown in field 11, inverted for a currency quoted
+    // indirectly (an indirect rate of 0 gives 0: it is never inverted).
+    double dblRateInForce();
+    // Every line's prices follow the exchange rate from dblOldRate (the rate in force before
+    // the change) to the one now in force: the shown price is multiplied by old ÷ new and the
+    // other derived from it. Nothing happens for an old rate of 0 or less, for an indirect
+    // rate of 0, or when the rate did not change; a new direct rate of 0 or less counts as 1.
+    void ChangePricesToRate(double dblOldRate);
+    // The row's prices follow its unit from lngOldUnitID to lngNewUnitID: the shown price is
+    // multiplied by the new factor ÷ the old one (a factor of 0 or less counts as 1) and the
+    // other derived from it.
+    void ChangePricesToUnit(long lngRow, long lngOldUnitID, long lngNewUnitID);
+    // A price as the grid shows it: the account set's price decimals, " " when it reads 0.
+    std::string PriceText(double dblPrice) const;
+
+    // ---- leaving a line whose price is not positive ------------------------------------------
+    // True (after the message "第<row>行含税单价必须大于0！", or "…不含税单价…" when the price
+    // with tax is hidden) when the grid's row moved away from the previous cell's line, that
+    // line has an item and its shown price (the editor's text while the editor is on a price)
+    // is not above 0; the line and price column are then remembered as the cell to return to.
+    bool blnIsPriceTaxCheck();
+    // The cell to return to after a refused price check, forgotten once taken; false when
+    // there is none, or when the previous cell has left that line since (a bill shown anew).
+    bool TakePriceCheckCell(long& lngRow, long& lngCol);
+    void ForgetPriceCheckCell() { priceCheckCell_.reset(); }
+
+    // ---- look-ups offered to the host ----------------------------------------------------------
+    // Prices and cost method of row iRow's item record: 0 and "1" without one.
+    double GetPlanPrice(short iRow) const;
+    double GetSalePrice(short iRow) const;
+    double GetPurchasePrice(short iRow) const;
+    double GetRetainPrice(short iRow) const;
+    std::string strCostMethod(short iRow) const;
+    // The rate of the item's default tax as a fraction (purchase rate with blnPurchaseOrSale).
+    double GetTaxRate(short iRow, bool blnPurchaseOrSale);
+    // Sum of the signed numbers of column intCol over every line (what the totals row shows
+    // under the column); the current cell stays.
+    double dblTotalOfCol(long intCol);
+
+  private:
+    // What the price calculation of a line needs from the header and the host.
+    struct LinePricing;
+    LinePricing BillPricing();
+    void RecomputeLine(LinePricing& pricing, long lngRow, long lngCol, double dblRatio);
+    // The column whose price is kept when both prices are scaled: the price with tax while it
+    // is shown, else the price without tax.
+    long ScaledPriceColumn() const;
+    // The item's nature computes tax the other way (for a line without the item's record).
+    bool ItemOfOtherTaxNature(long lngItemID);
+    double CellNumber(long lngRow, long lngCol);
+
+    std::array<ItemCustom, gridcol::kCustomCount> itemCustoms_{};
+    // Department and staff of the last rebuild of the item list (none before the first).
+    std::optional<std::pair<long, long>> itemReferFor_;
+    struct ReturnCell {
+        long lngRow = 0;
+        long lngCol = 0;
+    };
+    std::optional<ReturnCell> priceCheckCell_;
+
+  public:
+    // END-RULES-BLOCK
 
     // ---- geometry and drawing (layout of the window) ------------------------------------------
     // Lays the whole window out from its inner size, the catalogue and the template.

@@ -1,5 +1,5 @@
-// Defaults that follow from a line's item, unit and partner: the per-row item information,
-// the storage position's name, the packing text and the partner's own item code.
+// Defaults that follow from a line's item, unit and partner: the storage position's name, the
+// packing text, the partner's own item code, and the line's tax with its price without tax.
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -48,34 +48,6 @@ void CAskPrice::BeginLineLookups() {
 
 void CAskPrice::EndLineLookups() {
     lineLookups_.reset();
-}
-
-bool CAskPrice::setItemproperty(long lngRow, long lngItemID) {
-    if (lngRow < 0 || !ctx_.clsBusinessPub) return false;
-    const auto row = static_cast<std::size_t>(lngRow);
-    if (itemInfos_.size() <= row) itemInfos_.resize(row + 1);
-    shell::ItemInfo info;
-    const bool found = ctx_.clsBusinessPub->GetItemInfo(lngItemID, info, 0, "", 0);
-    itemInfos_[row] = std::move(info);
-    return found;
-}
-
-void CAskPrice::setAllItemproperty() {
-    if (!frm_) return;
-    auto& grid = Ui().Grid();
-    itemInfos_.assign(static_cast<std::size_t>(grid.Rows()), shell::ItemInfo{});
-    // The first row that holds each item; later rows with the same item copy its record.
-    std::unordered_map<long, std::size_t> firstRowOfItem;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        const long item = text::TextToLng(grid.TextMatrix(r, gridcol::kItemId));
-        const auto row = static_cast<std::size_t>(r);
-        if (const auto it = firstRowOfItem.find(item); it != firstRowOfItem.end()) {
-            itemInfos_[row] = itemInfos_[it->second];
-            continue;
-        }
-        setItemproperty(r, item);
-        firstRowOfItem.emplace(item, row);
-    }
 }
 
 std::string CAskPrice::GetPosition(long lngPositionID) {
@@ -182,6 +154,39 @@ void CAskPrice::WriteClientItemInfo(long nlngItemID, long nlngCustomerID, long n
     }
     grid.SetTextMatrix(row, gridcol::kClientName, client.found ? client.strName : "");
     grid.SetTextMatrix(row, gridcol::kClientCode, client.found ? client.strCode : "");
+}
+
+void CAskPrice::WriteClientOtherInfo(long nlngItemID, long /*nlngCustomerID*/,
+                                     double /*ndblMaxQuantity*/, long nlngRowNo) {
+    if (!frm_ || !ctx_.clsAccountBase || !ctx_.clsBusinessPub) return;
+    auto& grid = Ui().Grid();
+    if (nlngRowNo < grid.FixedRows() || nlngRowNo >= grid.Rows()) return;
+    const int row = static_cast<int>(nlngRowNo);
+    const auto noTax = [&] {
+        grid.SetTextMatrix(row, gridcol::kTax, "");
+        grid.SetTextMatrix(row, gridcol::kTaxId, "0");
+        WriteGrd("", nlngRowNo, gridcol::kPrice, true);
+    };
+    if (nlngItemID == 0) return noTax();
+
+    // The row's own tax wins over the item's default.
+    long tax = text::TextToLng(grid.TextMatrix(row, gridcol::kTaxId));
+    if (tax <= 0) {
+        const auto index = static_cast<std::size_t>(nlngRowNo);
+        if (index < itemInfos_.size() && itemInfos_[index].lngItemID == nlngItemID) {
+            tax = itemInfos_[index].lngTaxID;
+        } else {
+            shell::ItemInfo info;
+            if (ctx_.clsBusinessPub->GetItemInfo(nlngItemID, info, 0, "", 0)) tax = info.lngTaxID;
+        }
+    }
+    const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
+        "SELECT strTaxName FROM Tax WHERE lngTaxID = $1", {db::Id(tax)});
+    if (tax <= 0 || rs.Empty()) return noTax();
+    grid.SetTextMatrix(row, gridcol::kTax, text::Trim(rs.GetText("strTaxName", "")));
+    grid.SetTextMatrix(row, gridcol::kTaxId, std::to_string(tax));
+    // The price without tax follows from the price with tax, as when that price is entered.
+    ChangeAmountAbout(nlngRowNo, gridcol::kPriceTax, 1);
 }
 
 }  // namespace qv

@@ -28,6 +28,7 @@ inline constexpr long kUnit = 28;
 inline constexpr long kTax = 29;
 inline constexpr long kOperator = 34;
 inline constexpr long kEmployee = 55;
+inline constexpr long kBillItems = -19;  // the record service's item list of a bill
 }  // namespace lookup
 
 // Windows message-box flags as the bill uses them.

@@ -208,10 +208,14 @@ void FrmAskPrice::ResponseMessage() {
         const std::string key = std::to_string(code);
         switch (code) {
             case notice::kAcknowledge:
-            case notice::kItemsChanged:
             case notice::kNumberChanged:
-                // Items and numbers are read afresh whenever they are next used.
+                // Numbers are read afresh whenever they are next used.
                 messages.Remove(key);
+                break;
+            case notice::kItemsChanged:
+                // Items were added or changed: the item column offers the new list.
+                messages.Remove(key);
+                controller_->AddReferOfItem(true);
                 break;
             case notice::kTemplatesChanged:
                 messages.Remove(key);

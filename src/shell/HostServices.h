@@ -265,8 +265,11 @@ class clsBusinessPub {
     virtual double dblTaxRatePercent(long lngTaxID, bool blnPurchaseOrSale) = 0;
     // Derives one price from the other. bytKind 5: the price with tax changed, 4: the price
     // without tax changed, 2 or 0: the tax changed (the shown price with tax is kept; the
-    // price without tax when the price with tax is hidden, width 0). Tax rate as a fraction,
-    // discount rate in percent, prices per base unit.
+    // price without tax when the price with tax is hidden, width 0). blnTaxIncluded: the item
+    // computes tax the other way. Tax rate as a fraction, discount rate in percent, prices per
+    // base unit; dblFactor is the line unit's factor to the base unit. Both prices come back
+    // rounded to the account set's price decimals as the line shows them (per line unit); the
+    // changed one keeps its value, the other is derived unless it already gives it back.
     virtual void CalcPriceAmount(int bytKind, bool blnTaxIncluded, long lngPriceWidth,
                                  long lngPriceTaxWidth, int bytCurrencyDec, double dblRate,
                                  double dblQuantity, double dblTaxRate, double dblDiscountRate,

@@ -376,13 +376,10 @@ void FrmAskPrice::WriteLine(int intRow, const db::ResultSet& rs, const LineColum
             pub.FormatQuantity(hWnd, text::PlainNumber(text::TextToDbl(converted)), wholeFactor, d),
             r, column, true);
     }
-    // Prices per base unit to prices per line unit.
-    const double u = facts.dblFactor == 0 ? 1 : facts.dblFactor;
-    const std::string& amountFormat = c.strAmountFormat();
-    const std::string priceTax = text::FormatNumber(u * Number(v(at.priceTax)), amountFormat);
-    c.WriteGrd(pub.FormatQuantity(hWnd, priceTax, wholeFactor, ctx_.clsAccountBase->bytAmountDec()),
-               r, gridcol::kPriceTax, true);
-    c.WriteGrd(text::FormatNumber(u * Number(v(at.price)), amountFormat), r, gridcol::kPrice, true);
+    // Prices per base unit to prices per line unit, shown as every price of the grid is.
+    const double u = facts.dblFactor > 0 ? facts.dblFactor : 1;
+    c.WriteGrd(c.PriceText(u * Number(v(at.priceTax))), r, gridcol::kPriceTax, true);
+    c.WriteGrd(c.PriceText(u * Number(v(at.price))), r, gridcol::kPrice, true);
 
     c.WriteGrd(text::PlainNumber(Number(v(at.discount)), 10), r, gridcol::kDiscount, true);
     set(gridcol::kPromiseDate, Text(v(at.promise), " "));

@@ -76,7 +76,7 @@ TEST(GridCells, KeepingTheCurrentCellOrMovingToTheWrittenOne) {
     c.WriteGrd("3", 2, 17, false);
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(g.Col(), 17);
-    EXPECT_EQ(c.strGrdCell(1, 15, false), "48.00");
+    EXPECT_EQ(c.strGrdCell(1, 15, false), "48.0000");
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Col(), 15);
     // The painting switch is back as it was.

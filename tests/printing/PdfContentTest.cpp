@@ -26,7 +26,7 @@ using testing::Squeezed;
 
 host::PrintedBill ReadBill(host::ReferenceHost& host, long bill) {
     auto& conn = host.AccountBase().AccountConnection();
-    return host::ReadPrintedBill(conn, host.BusinessPub(), host.AccountBase().bytAmountDec(), bill,
+    return host::ReadPrintedBill(conn, host.BusinessPub(), host.AccountBase().bytPriceDec(), bill,
                                  host::PrintFormOf(conn, host.BusinessPub(), bill));
 }
 
@@ -108,7 +108,7 @@ TEST(PdfContent, EveryCellLiesWhollyInsideItsColumn) {
         for (const auto& row : bill.rows) expected += Squeezed(row[c]);
         EXPECT_EQ(columns[c], expected) << "column " << bill.columns[c].strCaption;
     }
-    EXPECT_NE(PdfText(p.outcome.strFile).find("-101.77"), std::string::npos)
+    EXPECT_NE(PdfText(p.outcome.strFile).find("-101.7699"), std::string::npos)
         << "a negative price keeps its minus sign";
 }
 

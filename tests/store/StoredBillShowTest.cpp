@@ -60,8 +60,11 @@ TEST(StoredBill, LinesShowPerTheirUnitAndSourceNumbersComeFromTheSourceHeaders) 
     EXPECT_EQ(g.TextMatrix(1, 12), "箱");
     EXPECT_EQ(g.TextMatrix(1, 13), "20");
     EXPECT_EQ(g.TextMatrix(1, 14), "20");
-    EXPECT_EQ(g.TextMatrix(1, 15), "48.00");
-    EXPECT_EQ(g.TextMatrix(1, 17), "42.48");
+    EXPECT_EQ(g.TextMatrix(1, 15), "48.0000");
+    EXPECT_EQ(g.TextMatrix(1, 17), "42.4779");
+    // Prices show with the account set's price decimals (4), more than its amounts' (2).
+    EXPECT_EQ(g.TextMatrix(2, 15), "2.2000");
+    EXPECT_EQ(g.TextMatrix(2, 17), "1.9469");
     EXPECT_EQ(g.TextMatrix(1, 8), "1.0000箱");
     EXPECT_EQ(g.TextMatrix(1, 9), "GP-6205RS");
     // The stored text reads "202612-JH 0001"; the window shows the number rebuilt.

@@ -113,7 +113,7 @@ BatchPrintResult BatchPrintWindow::Run(const BatchChoice& choice, bool blnPrevie
                 result.skipped.push_back({row.lngBillID, row.strNumber, permission.strRefusal});
                 continue;
             }
-            bills.push_back(ReadPrintedBill(s_.session.conn, s_.pub, s_.account.bytAmountDec(),
+            bills.push_back(ReadPrintedBill(s_.session.conn, s_.pub, s_.account.bytPriceDec(),
                                             row.lngBillID,
                                             PrintFormOf(s_.session.conn, s_.pub, row.lngBillID)));
         }

@@ -112,7 +112,7 @@ void BillPrinter::Print(const PrintForm& form, db::Connection& conn, long lngDoc
             Refuse(permission.strRefusal, permission.strRefusalTitle, permission.intRefusalFlags);
             return;
         }
-        const PrintedBill bill = ReadPrintedBill(conn, s_.pub, s_.account.bytAmountDec(), id, form);
+        const PrintedBill bill = ReadPrintedBill(conn, s_.pub, s_.account.bytPriceDec(), id, form);
         const std::string path = target_.BillPath(id);
         WritePrintedBills(conn, {bill}, path, preview_, blnRecordPrint);
         outcome_.strFile = path;

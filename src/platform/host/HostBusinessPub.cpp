@@ -394,7 +394,7 @@ void HostBusinessPub::CalcPriceAmount(int bytKind, bool blnTaxIncluded, long lng
                                       shell::PriceAmounts& amounts, double dblFactor) {
     host::CalcPriceAmount(bytKind, blnTaxIncluded, lngPriceWidth, lngPriceTaxWidth, bytCurrencyDec,
                           dblRate, dblQuantity, dblTaxRate, dblDiscountRate, dblPrice, dblPriceTax,
-                          amounts, dblFactor);
+                          amounts, dblFactor, account_.bytPriceDec());
 }
 
 // ---- checks before saving -------------------------------------------------------------

@@ -333,7 +333,7 @@ std::string TemplateTitle(db::Connection& conn, long lngTemplateID) {
                        {Id(kQuotation)}));
 }
 
-PrintedBill ReadPrintedBill(db::Connection& conn, shell::clsBusinessPub& pub, int bytAmountDec,
+PrintedBill ReadPrintedBill(db::Connection& conn, shell::clsBusinessPub& pub, int bytPriceDec,
                             long lngBillID, const PrintForm& form) {
     const db::ResultSet head = store::ReadBillHeader(conn, lngBillID);
     if (head.Empty()) throw PrintError(kBillGone);
@@ -357,7 +357,7 @@ PrintedBill ReadPrintedBill(db::Connection& conn, shell::clsBusinessPub& pub, in
     bill.strStatus = pub.strConfirmText(static_cast<int>(head.GetLong("bytStatus")));
     bill.blnVoid = store::ReadFlag(head, "blnIsVoid");
 
-    const std::string priceFormat = strDecFormat(bytAmountDec);
+    const std::string priceFormat = strDecFormat(bytPriceDec);
     const SourceNumbers sources = ReadSourceNumbers(conn, lngBillID);
     const ItemFacts items = ReadItemFacts(conn, lngBillID, partner);
     db::ResultSet lines = conn.Query(store::kStoredLinesSql, {Id(lngBillID)});

@@ -57,9 +57,9 @@ std::string TemplateTitle(db::Connection& conn, long lngTemplateID);
 // The refusal for a bill that is not (or no longer) stored.
 inline constexpr const char* kBillGone = "单据不存在或已被删除，不能打印！";
 
-// Reads a stored bill for printing, prices with the account set's amount decimals as the
+// Reads a stored bill for printing, prices with the account set's price decimals as the
 // window shows them; throws PrintError when there is no such bill.
-PrintedBill ReadPrintedBill(db::Connection& conn, shell::clsBusinessPub& pub, int bytAmountDec,
+PrintedBill ReadPrintedBill(db::Connection& conn, shell::clsBusinessPub& pub, int bytPriceDec,
                             long lngBillID, const PrintForm& form);
 
 }  // namespace qv::host

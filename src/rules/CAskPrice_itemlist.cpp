@@ -1,0 +1,83 @@
+// The item reference list the item column offers (refInput(1)): the items the host lets the
+// bill's partner, department and staff use, and the entries that maintain items.
+#include <string>
+#include <vector>
+
+#include "commands/BillControls.h"
+#include "layout/CAskPrice.h"
+#include "platform/db/Connection.h"
+#include "platform/text/TextConvert.h"
+#include "platform/ui/ReferenceList.h"
+#include "shell/BillConstants.h"
+
+namespace qv {
+
+namespace {
+
+// Id, code, name and style of an item in the list's query; later columns are extra cells.
+constexpr std::size_t kIdColumn = 0;
+constexpr std::size_t kFirstNamed = 1;  // code, name and style make the text of a row
+constexpr std::size_t kNamedColumns = 3;
+
+// List column widths in twips (column 5, the unit, is kept but not shown).
+constexpr struct {
+    int col;
+    int width;
+} kListWidths[] = {{2, 1900}, {3, 3700}, {4, 1500}, {5, 0}};
+
+std::vector<qv::ui::ReferenceRow> ItemRows(const db::ResultSet& rs) {
+    std::vector<qv::ui::ReferenceRow> rows;
+    rows.reserve(rs.RowCount());
+    for (std::size_t r = 0; r < rs.RowCount(); ++r) {
+        qv::ui::ReferenceRow row;
+        row.id = static_cast<long>(db::ToInt64(rs.ValueAt(r, kIdColumn)));
+        for (std::size_t c = kFirstNamed; c < rs.ColumnCount(); ++c) {
+            std::string cell = text::Trim(db::ToText(rs.ValueAt(r, c), ""));
+            if (c < kFirstNamed + kNamedColumns && !cell.empty())
+                row.text += (row.text.empty() ? "" : " ") + cell;
+            row.cells.push_back(std::move(cell));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+void CAskPrice::AddReferOfItem(bool bForce) {
+    if (!frm_ || !ctx_.clsAccountBase || !ctx_.clsBusinessPub || !ctx_.clsRecordClass ||
+        Columns.size() <= gridcol::kItem)
+        return;
+    const std::pair<long, long> staff{getFieldID(field::kDepartment), getFieldID(field::kEmployee)};
+    if (!bForce && itemReferFor_ == staff) return;
+    itemReferFor_ = staff;
+
+    qv::ui::ReferenceList& list = Ui().Lookup(1);
+    const long referType = Columns[gridcol::kItem].lngReferType;
+    list.SetTag(std::to_string(ctx_.clsBusinessPub->lngReferCode(referType)));
+    list.SetColumnSetting("1,2,3,4,5");
+
+    shell::ReferFilter filter;
+    filter.lngCustomerID = Ui().PartnerId();
+    filter.lngDepartmentID = staff.first;
+    filter.lngEmployeeID = staff.second;
+    filter.lngReceiptTypeID = kAskPriceReceiptType;
+    const shell::ReferQuery query = ctx_.clsRecordClass->GetReferQuery(lookup::kBillItems, filter);
+    list.SetQueryText(query.strSQL);
+    const db::ResultSet rs =
+        ctx_.clsAccountBase->AccountConnection().Query(query.strSQL, query.params);
+    std::vector<std::string> names;
+    for (std::size_t c = 0; c < rs.ColumnCount(); ++c) names.push_back(rs.ColumnName(c));
+    list.SetColumnNames(std::move(names));
+    list.SetRows(ItemRows(rs));
+    for (const char* entry : {qv::ui::kEntryNew, qv::ui::kEntryEdit, qv::ui::kEntryDelete})
+        list.AddFixedEntry(entry);
+
+    if (list.SecondMode() == 1) {
+        list.SetSecondMode(0);
+        list.SetMode(0);
+    }
+    for (const auto& [col, width] : kListWidths) list.SetColWidth(col, width);
+}
+
+}  // namespace qv
