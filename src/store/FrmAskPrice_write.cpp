@@ -122,7 +122,7 @@ void FrmAskPrice::WriteHeaderColumns(store::RowValues& row) {
         row.Set("bytStatus", 0);
         row.Set("strErrorMsg", std::string(" "));
     } else {
-        if (blnClear) mstrConfirmInfo = " ";
+        if (blnClear) mstrConfirmInfo.assign(1, ' ');
         row.Set("bytStatus", status);
         row.Set("strErrorMsg", store::DbText(mstrConfirmInfo));
     }
