@@ -169,6 +169,14 @@ class FrmAskPrice {
     // Puts the focus back on the current place of the cursor.
     void RestoreFocus();
 
+    // EDITING-BLOCK: the window's events that place and commit the floating editors.
+    // Wires the mouse events of the fields, head boxes, panel, grid, note and check boxes and
+    // the events of the editors to the controller.
+    void WireEditorEvents();
+    // A mouse press first makes this window the host's active child.
+    void ActivateOnMouse();
+    // END-EDITING-BLOCK
+
     // ---- approval state (status tag of lblMemo(4)) --------------------------------------
     // Re-reads the stored bill's approval status and remark.
     void IdToOther(long lngid);

@@ -39,7 +39,9 @@ void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, b
         return;
     }
     // A caller that does not keep the current cell leaves it on the written cell; one that
-    // keeps it sees no move at all (the colour is set on the cell itself).
+    // keeps it sees no move at all (the colour is set on the cell itself). The move enters
+    // nothing.
+    const auto unbound = shell::Restore(blnCtrlBinding, false);
     if (!blnBackRowCol) grid.SetCurrentCell(row, col);
     if (text.front() == '-') {
         grid.SetCellForeColorAt(row, col, kNegative);
@@ -61,6 +63,7 @@ std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) 
     if (!IsNumberColumn(lngCol)) return grid.TextMatrix(row, col);
 
     const auto quiet = shell::Restore(blnRefresh, false);
+    const auto unbound = shell::Restore(blnCtrlBinding, false);
     if (!blnBackRowCol) grid.SetCurrentCell(row, col);
     const bool negative = grid.CellForeColorAt(row, col) == kNegative;
     std::string text = text::RemoveChar(grid.TextMatrix(row, col), ",");
