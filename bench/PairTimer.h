@@ -1,11 +1,16 @@
 #pragma once
-// Times one step on a large bill or list and the same step on a small one, per iteration, in
-// the thread's processor time (so that other work on a shared machine does not tilt the
-// ratio), and reports the means and large/small as "ratio".
+// Times one step on a large bill or list and the same step on a small one (or the layer beside
+// the bare engine), per iteration, in the thread's processor time, so that other work on a
+// shared machine does not tilt the ratio. Each iteration runs both, the first one in turn, so
+// that neither always finds the caches the other left; the ratio reported is the median of the
+// iterations' ratios large/small, which one disturbed iteration does not move, beside the mean
+// times of both.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace qv::bench {
 
@@ -20,24 +25,43 @@ class PairTimer {
   public:
     template <class L, class S>
     void Time(L&& large, S&& small) {
-        const double t0 = Cpu();
-        large();
-        const double t1 = Cpu();
-        small();
-        const double t2 = Cpu();
-        large_ += t1 - t0;
-        small_ += t2 - t1;
+        const auto cpuOf = [](auto& step) {
+            const double t0 = Cpu();
+            step();
+            return Cpu() - t0;
+        };
+        double l = 0;
+        double s = 0;
+        if (ratios_.size() % 2 == 0) {
+            l = cpuOf(large);
+            s = cpuOf(small);
+        } else {
+            s = cpuOf(small);
+            l = cpuOf(large);
+        }
+        large_ += l;
+        small_ += s;
+        ratios_.push_back(s > 0 ? l / s : 0);
     }
+    // Counters "large_UNIT" and "small_UNIT" (mean seconds times scale) and "ratio".
     void Report(benchmark::State& state, const char* unit, double scale) const {
-        const double n = static_cast<double>(state.iterations());
-        state.counters[std::string("large_") + unit] = scale * large_ / n;
-        state.counters[std::string("small_") + unit] = scale * small_ / n;
-        state.counters["ratio"] = large_ / small_;
+        Report(state, std::string("large_") + unit, std::string("small_") + unit, scale);
+    }
+    void Report(benchmark::State& state, const std::string& largeName, const std::string& smallName,
+                double scale) const {
+        if (ratios_.empty()) return;
+        const double n = static_cast<double>(ratios_.size());
+        state.counters[largeName] = scale * large_ / n;
+        state.counters[smallName] = scale * small_ / n;
+        std::vector<double> sorted = ratios_;
+        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+        state.counters["ratio"] = sorted[sorted.size() / 2];
     }
 
   private:
     double large_ = 0;
     double small_ = 0;
+    std::vector<double> ratios_;
 };
 
 }  // namespace qv::bench

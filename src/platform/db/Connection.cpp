@@ -21,6 +21,26 @@ std::string Connection::QueryText(std::string_view sql, const Params& params,
     return rs.Empty() ? def : rs.GetText(std::size_t{0}, def);
 }
 
+Cursor Connection::OpenCursor(std::string_view sql, const Params& params) {
+    RefuseDuringRead(sql);
+    return Cursor(*this, StartRead(sql, params));
+}
+
+std::size_t Connection::QueryEach(std::string_view sql, const Params& params,
+                                  const std::function<void(const Row&)>& onRow) {
+    Cursor rows = OpenCursor(sql, params);
+    std::size_t n = 0;
+    for (; rows.Next(); ++n) onRow(*rows);
+    return n;
+}
+
+void Connection::RefuseDuringRead(std::string_view sql) const {
+    if (readOpen_)
+        throw UsageError(
+            "a statement was started while a forward read is open on its connection: " +
+            std::string(sql.substr(0, 200)));
+}
+
 std::unique_ptr<Connection> Open(const std::string& target) {
     if (target.rfind("postgresql://", 0) == 0 || target.rfind("postgres://", 0) == 0)
         throw DbError(0, kErrOther, "此版本尚不支持服务器数据库: " + target);

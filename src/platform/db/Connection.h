@@ -2,10 +2,12 @@
 // The account set's database connection. Callers write one SQL text for every
 // engine, with $1, $2, … placeholders for every value, and never name the engine.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/ResultSet.h"
 #include "platform/db/Value.h"
 
@@ -19,6 +21,14 @@ class Connection {
     virtual std::int64_t Execute(std::string_view sql, const Params& params = {}) = 0;
     // Runs one query and reads all its rows.
     virtual ResultSet Query(std::string_view sql, const Params& params = {}) = 0;
+    // Runs one query and reads its rows one at a time (see Cursor.h): no other statement may
+    // run on this connection until the read is over.
+    Cursor OpenCursor(std::string_view sql, const Params& params = {});
+    // The same as a loop: calls onRow for every row and returns how many there were.
+    std::size_t QueryEach(std::string_view sql, const Params& params,
+                          const std::function<void(const Row&)>& onRow);
+    // A forward read is open on this connection.
+    bool ReadOpen() const { return readOpen_; }
     // Runs several statements separated by ";" without parameters (schema scripts).
     virtual void ExecuteScript(std::string_view script) = 0;
 
@@ -45,9 +55,18 @@ class Connection {
     // Depth of Transaction scopes; a nested scope becomes a savepoint.
     int ScopeDepth() const { return scopeDepth_; }
 
+  protected:
+    // The engine's forward read of a prepared and bound query, positioned before its first row.
+    virtual std::unique_ptr<ForwardRead> StartRead(std::string_view sql, const Params& params) = 0;
+    // Every engine calls this before it runs any statement: none may start during a forward
+    // read (UsageError), on any engine, so code tried on the embedded one holds on a server.
+    void RefuseDuringRead(std::string_view sql) const;
+
   private:
     friend class Transaction;
+    friend class Cursor;
     int scopeDepth_ = 0;
+    bool readOpen_ = false;
 };
 
 // Opens an account set: a file path (or ":memory:") opens the embedded engine.

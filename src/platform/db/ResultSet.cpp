@@ -35,10 +35,48 @@ long ColumnSet::Find(std::string_view name) const {
     return it == index.end() ? -1 : static_cast<long>(it->second);
 }
 
+namespace {
+// Case-insensitive equality of a column's name and the name a caller spelled.
+bool SameName(std::string_view column, std::string_view asked) {
+    if (column.size() != asked.size()) return false;
+    if (std::memcmp(column.data(), asked.data(), asked.size()) == 0) return true;
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(column[i])) !=
+            std::tolower(static_cast<unsigned char>(asked[i])))
+            return false;
+    return true;
+}
+}  // namespace
+
+std::size_t ColumnLookup::Search(const ColumnSet* columns, std::string_view name) const {
+    std::size_t slot = next_;
+    for (std::size_t k = 0; k < used_; ++k) {
+        if (slot >= used_) slot = 0;
+        const Found& f = found_[slot];
+        // A name the set has twice resolves to its first column both ways, so comparing with
+        // the column's own name finds exactly the names Find would.
+        if (SameName(std::string_view(f.name, f.size), name)) {
+            next_ = static_cast<std::uint8_t>(slot + 1);
+            return f.col;
+        }
+        ++slot;
+    }
+    const long i = columns ? columns->Find(name) : -1;
+    if (i < 0) throw UsageError("no column named " + std::string(name));
+    const std::size_t col = static_cast<std::size_t>(i);
+    // Once every slot is taken, new names take the slots from the first again.
+    const std::size_t to = used_ < found_.size() ? used_++ : next_ % found_.size();
+    const std::string& known = columns->names[col];
+    found_[to] = {known.data(), static_cast<std::uint32_t>(known.size()),
+                  static_cast<std::uint32_t>(col)};
+    next_ = static_cast<std::uint8_t>(to + 1);
+    return col;
+}
+
 ResultSet::ResultSet(std::shared_ptr<const ColumnSet> columns, std::vector<Value> cells)
     : columns_(std::move(columns)), cells_(std::move(cells)) {
-    const std::size_t n = ColumnCount();
-    rowCount_ = n == 0 ? 0 : cells_.size() / n;
+    columnCount_ = columns_ ? columns_->names.size() : 0;
+    rowCount_ = columnCount_ == 0 ? 0 : cells_.size() / columnCount_;
 }
 
 const std::string& ResultSet::ColumnName(std::size_t col) const {
@@ -51,29 +89,8 @@ bool ResultSet::HasColumn(std::string_view name) const {
     return columns_ && columns_->Find(name) >= 0;
 }
 
-std::size_t ResultSet::ColumnIndex(std::string_view name) const {
-    for (const NameHit& h : hits_)
-        if (h.size == name.size() && std::memcmp(h.name.data(), name.data(), h.size) == 0)
-            return h.col;
-    const long i = columns_ ? columns_->Find(name) : -1;
-    if (i < 0) throw UsageError("no column named " + std::string(name));
-    if (!name.empty() && name.size() <= NameHit{}.name.size()) {
-        NameHit& h = hits_[nextHit_];
-        std::memcpy(h.name.data(), name.data(), name.size());
-        h.size = name.size();
-        h.col = static_cast<std::size_t>(i);
-        nextHit_ = (nextHit_ + 1) % hits_.size();
-    }
-    return static_cast<std::size_t>(i);
-}
-
-const Value* ResultSet::Current() const {
-    if (Eof()) throw DbError(0, kErrOther, "no current row");
-    return cells_.data() + cursor_ * ColumnCount();
-}
-
-const Value& ResultSet::At(std::string_view name) const {
-    return Current()[ColumnIndex(name)];
+void ResultSet::NoCurrentRow() {
+    throw DbError(0, kErrOther, "no current row");
 }
 
 const Value& ResultSet::At(std::size_t col) const {
@@ -83,15 +100,6 @@ const Value& ResultSet::At(std::size_t col) const {
     return row[col];
 }
 
-std::int64_t ResultSet::GetLong(std::string_view name, std::int64_t def) const {
-    return ToInt64(At(name), def);
-}
-double ResultSet::GetDouble(std::string_view name, double def) const {
-    return ToDouble(At(name), def);
-}
-std::string ResultSet::GetText(std::string_view name, const std::string& def) const {
-    return ToText(At(name), def);
-}
 std::int64_t ResultSet::GetLong(std::size_t col, std::int64_t def) const {
     return ToInt64(At(col), def);
 }

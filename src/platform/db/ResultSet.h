@@ -2,6 +2,8 @@
 // A static, fully read result: columns found by name (any letter case) or position.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,22 +15,51 @@
 
 namespace qv::db {
 
+// Hash of a text key that a map finds by std::string_view, without building a string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 // Column names of one statement, with the lower-cased lookup map built once.
 struct ColumnSet {
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-
     std::vector<std::string> names;
     // lower-cased name -> position; looked up without building a string
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index;
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> index;
 
     explicit ColumnSet(std::vector<std::string> columnNames);
     // Position of a column, or -1 when the statement has no such column.
     long Find(std::string_view name) const;
+};
+
+// Where the names one reader asks for were found. Readers ask the same few names in the same
+// order on every row, so the column after the last one found is tried first: reading a row by
+// names costs a short compare per name, not a lower-casing and a hash.
+class ColumnLookup {
+  public:
+    // Position of a column of the set; a name the set lacks throws.
+    std::size_t Index(const ColumnSet* columns, std::string_view name) const {
+        const Found& f = found_[next_ < used_ ? next_ : 0];
+        if (f.size == name.size() && used_ != 0 &&
+            std::memcmp(f.name, name.data(), name.size()) == 0) {
+            next_ = static_cast<std::uint8_t>(&f - found_.data() + 1);
+            return f.col;
+        }
+        return Search(columns, name);
+    }
+
+  private:
+    std::size_t Search(const ColumnSet* columns, std::string_view name) const;
+
+    // A column found, with its name as the set spells it (the set outlives the reader's use).
+    struct Found {
+        const char* name = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t col = 0;
+    };
+    mutable std::array<Found, 16> found_{};  // in the order first asked
+    mutable std::uint8_t used_ = 0;
+    mutable std::uint8_t next_ = 0;  // slot to try first
 };
 
 class ResultSet {
@@ -38,13 +69,15 @@ class ResultSet {
     ResultSet(std::shared_ptr<const ColumnSet> columns, std::vector<Value> cells);
 
     std::size_t RowCount() const { return rowCount_; }
-    std::size_t ColumnCount() const { return columns_ ? columns_->names.size() : 0; }
+    std::size_t ColumnCount() const { return columnCount_; }
     bool Empty() const { return rowCount_ == 0; }
     const std::string& ColumnName(std::size_t col) const;
     bool HasColumn(std::string_view name) const;
     // Position of a column by name, in any letter case (the first of a repeated name);
     // UsageError when the statement has no such column. Find it once, read by position.
-    std::size_t ColumnIndex(std::string_view name) const;
+    std::size_t ColumnIndex(std::string_view name) const {
+        return lookup_.Index(columns_.get(), name);
+    }
 
     // Cursor in the style of a forward-read record set: starts on the first row.
     bool Eof() const { return cursor_ >= rowCount_; }
@@ -53,12 +86,18 @@ class ResultSet {
     std::size_t CurrentRow() const { return cursor_; }
 
     // Values of the current row; an unknown column name or position throws UsageError.
-    const Value& At(std::string_view name) const;
+    const Value& At(std::string_view name) const { return Current()[ColumnIndex(name)]; }
     const Value& At(std::size_t col) const;
     bool IsNull(std::string_view name) const { return db::IsNull(At(name)); }
-    std::int64_t GetLong(std::string_view name, std::int64_t def = 0) const;
-    double GetDouble(std::string_view name, double def = 0.0) const;
-    std::string GetText(std::string_view name, const std::string& def = "") const;
+    std::int64_t GetLong(std::string_view name, std::int64_t def = 0) const {
+        return ToInt64(At(name), def);
+    }
+    double GetDouble(std::string_view name, double def = 0.0) const {
+        return ToDouble(At(name), def);
+    }
+    std::string GetText(std::string_view name, const std::string& def = "") const {
+        return ToText(At(name), def);
+    }
     std::int64_t GetLong(std::size_t col, std::int64_t def = 0) const;
     double GetDouble(std::size_t col, double def = 0.0) const;
     std::string GetText(std::size_t col, const std::string& def = "") const;
@@ -68,20 +107,16 @@ class ResultSet {
     const Value& ValueAt(std::size_t row, std::string_view name) const;
 
   private:
-    const Value* Current() const;
+    const Value* Current() const {
+        if (Eof()) NoCurrentRow();
+        return cells_.data() + cursor_ * columnCount_;
+    }
+    [[noreturn]] static void NoCurrentRow();
 
-    // Callers read the same few names on every row: remember where each name, spelled
-    // exactly so, was found, so reading a row costs no hashing.
-    struct NameHit {
-        std::array<char, 40> name{};
-        std::size_t size = 0;  // 0: unused
-        std::size_t col = 0;
-    };
-    mutable std::array<NameHit, 16> hits_{};
-    mutable std::size_t nextHit_ = 0;
-
+    ColumnLookup lookup_;
     std::shared_ptr<const ColumnSet> columns_;
     std::vector<Value> cells_;
+    std::size_t columnCount_ = 0;
     std::size_t rowCount_ = 0;
     std::size_t cursor_ = 0;
 };

@@ -40,6 +40,49 @@ WriteTarget TargetOf(std::string_view sql) {
     return {Upper(m[1].str()), m[2].str()};
 }
 
+// A cell where the engine holds it; its text stays valid until the statement moves on.
+// Inlined so that reading a whole result builds each value straight from the engine's.
+[[gnu::always_inline]] inline CellView CellOf(sqlite3_value* v) {
+    CellView c;
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            c.kind = CellView::Kind::Integer;
+            c.integer = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            c.kind = CellView::Kind::Real;
+            c.real = sqlite3_value_double(v);
+            break;
+        case SQLITE_NULL:
+            break;
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            c.kind = CellView::Kind::Text;
+            c.text = text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(v)))
+                          : std::string_view("");
+        }
+    }
+    return c;
+}
+
+// A cell of a result set, built in place.
+[[gnu::always_inline]] inline void Append(std::vector<Value>& cells, const CellView& c) {
+    switch (c.kind) {
+        case CellView::Kind::Integer:
+            cells.emplace_back(c.integer);
+            break;
+        case CellView::Kind::Real:
+            cells.emplace_back(c.real);
+            break;
+        case CellView::Kind::Text:
+            cells.emplace_back(std::in_place_type<std::string>, c.text);
+            break;
+        case CellView::Kind::Null:
+            cells.emplace_back(Null{});
+            break;
+    }
+}
+
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path) {
@@ -73,8 +116,9 @@ SqliteConnection::~SqliteConnection() {
 }
 
 SqliteConnection::Prepared& SqliteConnection::Prepare(std::string_view sql) {
+    RefuseDuringRead(sql);
+    if (auto it = cache_.find(sql); it != cache_.end()) return it->second;
     const std::string key(sql);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
 
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v3(db_, key.c_str(), static_cast<int>(key.size()),
@@ -154,27 +198,8 @@ void SqliteConnection::Run(Prepared& p, std::string_view sql, std::vector<Value>
             return Raise(rc, sql, nullptr);
         }
         if (!out) continue;
-        std::vector<Value>& row = *out;
-        for (int c = 0; c < ncol; ++c) {
-            // One value handle per cell: cheaper than asking the statement twice.
-            sqlite3_value* v = sqlite3_column_value(p.stmt, c);
-            switch (sqlite3_value_type(v)) {
-                case SQLITE_INTEGER:
-                    row.emplace_back(static_cast<std::int64_t>(sqlite3_value_int64(v)));
-                    break;
-                case SQLITE_FLOAT:
-                    row.emplace_back(sqlite3_value_double(v));
-                    break;
-                case SQLITE_NULL:
-                    row.emplace_back(Null{});
-                    break;
-                default: {
-                    const auto* text = sqlite3_value_text(v);
-                    const int len = sqlite3_value_bytes(v);
-                    row.emplace_back(std::string(reinterpret_cast<const char*>(text), len));
-                }
-            }
-        }
+        // One value handle per cell: cheaper than asking the statement twice.
+        for (int c = 0; c < ncol; ++c) Append(*out, CellOf(sqlite3_column_value(p.stmt, c)));
     }
     sqlite3_reset(p.stmt);
 }
@@ -211,7 +236,50 @@ ResultSet SqliteConnection::Query(std::string_view sql, const Params& params) {
     return ResultSet(p.columns, std::move(rows));
 }
 
+// A forward read straight from the cached statement: cells are seen where the engine holds them.
+class SqliteConnection::Read final : public ForwardRead {
+  public:
+    Read(SqliteConnection& conn, const Prepared& p, std::string_view sql)
+        : ForwardRead(p.columns), conn_(conn), stmt_(p.stmt), sql_(sql) {}
+
+    void Finish() noexcept override {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+
+  protected:
+    bool Step() override {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        sqlite3_reset(stmt_);
+        conn_.Raise(rc, sql_, nullptr);
+    }
+
+    CellView CellAt(std::size_t col) const override {
+        return CellOf(sqlite3_column_value(stmt_, static_cast<int>(col)));
+    }
+
+  private:
+    SqliteConnection& conn_;
+    sqlite3_stmt* stmt_;
+    std::string sql_;  // for the error text
+};
+
+std::unique_ptr<ForwardRead> SqliteConnection::StartRead(std::string_view sql,
+                                                         const Params& params) {
+    Prepared& p = Prepare(sql);
+    try {
+        Bind(p, sql, params);
+    } catch (...) {
+        sqlite3_clear_bindings(p.stmt);
+        throw;
+    }
+    return std::make_unique<Read>(*this, p, sql);
+}
+
 void SqliteConnection::ExecuteScript(std::string_view script) {
+    RefuseDuringRead("(script)");
     const std::string text(script);
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err);
@@ -220,6 +288,7 @@ void SqliteConnection::ExecuteScript(std::string_view script) {
 }
 
 void SqliteConnection::Plain(const std::string& sql) {
+    RefuseDuringRead(sql);
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Raise(sqlite3_extended_errcode(db_), sql, nullptr);
 }

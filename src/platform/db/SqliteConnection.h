@@ -38,7 +38,12 @@ class SqliteConnection final : public Connection {
     // The raw handle, for benchmarks that compare the layer with the bare engine.
     sqlite3* Handle() const { return db_; }
 
+  protected:
+    std::unique_ptr<ForwardRead> StartRead(std::string_view sql, const Params& params) override;
+
   private:
+    class Read;
+
     struct Prepared {
         sqlite3_stmt* stmt = nullptr;
         std::shared_ptr<const ColumnSet> columns;
@@ -55,7 +60,8 @@ class SqliteConnection final : public Connection {
     void Plain(const std::string& sql);
 
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, Prepared> cache_;
+    // By SQL text, found without copying the text.
+    std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> cache_;
 };
 
 }  // namespace qv::db

@@ -15,7 +15,7 @@ FlexGrid::FlexGrid() : Control(ControlKind::FlexGrid) {
     rows_.resize(2);
     cols_.resize(2);
     for (auto& r : rows_) r.cells.resize(cols_.size());
-    totalHeight_ = 2L * defaultRowHeight_;
+    heights_.Resize(2);
     SetBorderStyle(1);
     Move(0, 0, 4800, 2400);
 }
@@ -41,10 +41,7 @@ int FlexGrid::FixedWidth() const {
 }
 
 int FlexGrid::FixedHeight() const {
-    int h = 0;
-    for (int r = 0; r < fixedRows_ && r < Rows(); ++r)
-        h += EffHeight(rows_[static_cast<std::size_t>(r)]);
-    return h;
+    return static_cast<int>(heights_.Before(std::min(fixedRows_, Rows())));
 }
 
 long FlexGrid::ContentWidth() const {
@@ -66,7 +63,7 @@ void FlexGrid::ScrollBarsNeeded(bool& h, bool& v) const {
     const long w0 = Width() - 2L * BorderWidth();
     const long h0 = Height() - 2L * BorderWidth();
     const long cw = ContentWidth();
-    const long ch = totalHeight_;
+    const long ch = heights_.Total();
     const bool allowH = (scrollBars_ & flex::kScrollHorizontal) != 0;
     const bool allowV = (scrollBars_ & flex::kScrollVertical) != 0;
     h = false;
@@ -108,12 +105,11 @@ int FlexGrid::ClientHeight() const {
 int FlexGrid::MaxTopRow() const {
     if (Rows() <= fixedRows_) return fixedRows_;
     const long avail = ClientHeight() - FixedHeight();
-    long acc = 0;
-    for (int r = Rows() - 1; r >= fixedRows_; --r) {
-        acc += EffHeight(rows_[static_cast<std::size_t>(r)]);
-        if (acc > avail) return std::min(r + 1, Rows() - 1);
-    }
-    return fixedRows_;
+    // The last row r from which the rows to the end take more than the room: every row
+    // starting before Total - avail. The top row may go one further, up to the last row.
+    const int r = std::min(heights_.LastStartingBefore(heights_.Total() - avail), Rows() - 1);
+    if (r < fixedRows_) return fixedRows_;
+    return std::min(r + 1, Rows() - 1);
 }
 
 int FlexGrid::MaxLeftCol() const {
@@ -154,13 +150,10 @@ void FlexGrid::SetRows(int n) {
     if (n < fixedRows_ || n < 0)
         throw UiError(uierr::kInvalidRow, DisplayName() + ": Rows below FixedRows");
     if (n == Rows()) return;
-    for (int r = n; r < Rows(); ++r) totalHeight_ -= EffHeight(rows_[static_cast<std::size_t>(r)]);
     const int before = Rows();
     rows_.resize(static_cast<std::size_t>(n));
-    for (int r = before; r < n; ++r) {
-        rows_[static_cast<std::size_t>(r)].cells.resize(cols_.size());
-        totalHeight_ += defaultRowHeight_;
-    }
+    for (int r = before; r < n; ++r) rows_[static_cast<std::size_t>(r)].cells.resize(cols_.size());
+    heights_.Resize(n);
     Normalize();
     Invalidate();
 }
@@ -363,14 +356,12 @@ void FlexGrid::ShowCell(int row, int col) {
         if (row < top) {
             top = row;
         } else {
+            // Rows top .. row fit when they start at or after Before(row + 1) - avail: move the
+            // top down to the first row that does, but never past the row itself.
             const long avail = ClientHeight() - FixedHeight();
-            long bottom = 0;
-            for (int r = top; r <= row; ++r)
-                bottom += EffHeight(rows_[static_cast<std::size_t>(r)]);
-            while (bottom > avail && top < row) {
-                bottom -= EffHeight(rows_[static_cast<std::size_t>(top)]);
-                ++top;
-            }
+            const long need = heights_.Before(row + 1) - avail;
+            if (heights_.Before(top) < need)
+                top = std::min(heights_.LastStartingBefore(need) + 1, row);
         }
     }
     if (col >= fixedCols_) {
@@ -412,24 +403,18 @@ void FlexGrid::SetColWidth(int col, int width) {
 
 int FlexGrid::RowHeight(int row) const {
     CheckRow(row);
-    return EffHeight(rows_[static_cast<std::size_t>(row)]);
+    return heights_.Height(row);
 }
 
 void FlexGrid::SetRowHeight(int row, int height) {
     if (height < -1) throw UiError(uierr::kInvalidValue, DisplayName() + ": negative row height");
+    const int h = height < 0 ? defaultRowHeight_ : height;
     if (row == -1) {
-        totalHeight_ = 0;
-        for (auto& r : rows_) {
-            r.height = height;
-            totalHeight_ += EffHeight(r);
-        }
+        heights_.SetAll(h);
     } else {
         CheckRow(row);
-        auto& r = rows_[static_cast<std::size_t>(row)];
-        if (r.height == height) return;
-        const int before = EffHeight(r);
-        r.height = height;
-        totalHeight_ += EffHeight(r) - before;
+        if (heights_.Height(row) == h) return;
+        heights_.Set(row, h);
     }
     Normalize();
     Invalidate();
@@ -453,18 +438,8 @@ int FlexGrid::ColPos(int col) const {
 
 int FlexGrid::RowPos(int row) const {
     CheckRow(row);
-    int pos = 0;
-    if (row < fixedRows_) {
-        for (int r = 0; r < row; ++r) pos += EffHeight(rows_[static_cast<std::size_t>(r)]);
-        return pos;
-    }
-    pos = FixedHeight();
-    if (row >= topRow_) {
-        for (int r = topRow_; r < row; ++r) pos += EffHeight(rows_[static_cast<std::size_t>(r)]);
-    } else {
-        for (int r = row; r < topRow_; ++r) pos -= EffHeight(rows_[static_cast<std::size_t>(r)]);
-    }
-    return pos;
+    if (row < fixedRows_) return static_cast<int>(heights_.Before(row));
+    return static_cast<int>(FixedHeight() + heights_.Before(row) - heights_.Before(topRow_));
 }
 
 bool FlexGrid::ColIsVisible(int col) const {
@@ -478,7 +453,7 @@ bool FlexGrid::ColIsVisible(int col) const {
 
 bool FlexGrid::RowIsVisible(int row) const {
     CheckRow(row);
-    const int h = EffHeight(rows_[static_cast<std::size_t>(row)]);
+    const int h = heights_.Height(row);
     if (h <= 0) return false;
     if (row >= fixedRows_ && row < topRow_) return false;
     const int pos = RowPos(row);
@@ -488,18 +463,11 @@ bool FlexGrid::RowIsVisible(int row) const {
 int FlexGrid::RowAt(int y) const {
     const int limit = ClientHeight();
     if (y < 0 || y >= limit) return -1;
-    int pos = 0;
-    for (int r = 0; r < fixedRows_ && r < Rows(); ++r) {
-        const int h = EffHeight(rows_[static_cast<std::size_t>(r)]);
-        if (y < pos + h) return r;
-        pos += h;
-    }
-    for (int r = topRow_; r < Rows() && pos < limit; ++r) {
-        const int h = EffHeight(rows_[static_cast<std::size_t>(r)]);
-        if (y < pos + h) return r;
-        pos += h;
-    }
-    return -1;
+    // The fixed rows, then the rows from TopRow: the row holding y in the rows' own offsets.
+    const int fixedHeight = FixedHeight();
+    const long at = y < fixedHeight ? y : heights_.Before(topRow_) + (y - fixedHeight);
+    const int r = heights_.LastStartingAtOrBefore(at);
+    return r < Rows() ? r : -1;
 }
 
 int FlexGrid::ColAt(int x) const {
@@ -569,11 +537,9 @@ void FlexGrid::AddItem(const std::string& tabbedText, int index) {
         if (tab == std::string::npos) break;
         start = tab + 1;
     }
-    totalHeight_ += EffHeight(row);
-    if (index == -1)
-        rows_.push_back(std::move(row));
-    else
-        rows_.insert(rows_.begin() + index, std::move(row));
+    const int at = index == -1 ? Rows() : index;
+    rows_.insert(rows_.begin() + at, std::move(row));
+    heights_.Insert(at, defaultRowHeight_);
     Normalize();
     Invalidate();
 }
@@ -584,8 +550,8 @@ void FlexGrid::RemoveItem(int index) {
         throw UiError(uierr::kInvalidCall, DisplayName() + ": cannot remove a fixed row");
     if (Rows() - fixedRows_ <= 1)
         throw UiError(uierr::kLastRow, DisplayName() + ": cannot remove the last non-fixed row");
-    totalHeight_ -= EffHeight(rows_[static_cast<std::size_t>(index)]);
     rows_.erase(rows_.begin() + index);
+    heights_.Erase(index);
     Normalize();
     Invalidate();
 }
@@ -688,6 +654,7 @@ void FlexGrid::SetSort(int how) {
     for (std::size_t i : order)
         sorted.push_back(std::move(rows_[static_cast<std::size_t>(lo) + i]));
     std::move(sorted.begin(), sorted.end(), rows_.begin() + lo);
+    heights_.Reorder(lo, order);  // each row's height goes along with its cells
     Invalidate();
 }
 
@@ -722,10 +689,17 @@ int FlexGrid::NextShownCol(int col, int step) const {
 }
 
 int FlexGrid::NextShownRow(int row, int step) const {
-    for (int r = row + step; r >= fixedRows_ && r < Rows(); r += step) {
-        if (EffHeight(rows_[static_cast<std::size_t>(r)]) > 0) return r;
+    // The nearest row with a height, from row + step on in the direction of step, among the
+    // scrollable rows; row itself when there is none. Hidden rows add nothing to the running
+    // sums, so the search skips any number of them at once.
+    const int first = row + step;
+    if (first < fixedRows_ || first >= Rows()) return row;
+    if (step > 0) {
+        const int r = heights_.LastStartingAtOrBefore(heights_.Before(first));
+        return r < Rows() ? r : row;
     }
-    return row;
+    const int r = heights_.LastStartingBefore(heights_.Before(row));
+    return r >= fixedRows_ ? r : row;
 }
 
 void FlexGrid::DefaultKeyDown(int keyCode, int shift) {

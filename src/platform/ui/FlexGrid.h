@@ -19,6 +19,11 @@
 // point where the last row (column) is wholly shown, so the grid never shows empty space
 // after its last row or column.
 //
+// Row geometry does not grow with the rows: RowPos, RowIsVisible, RowAt, ShowCell, the limit of
+// TopRow and the rows the arrow, Home and End keys reach come from running sums of the row
+// heights (RowHeights.h), arithmetic while the rows have the default height and O(log n) at
+// most; Rows, AddItem and RemoveItem keep the sums without a walk over the rows.
+//
 // Events: moving the current cell, by code (Row, Col) or by the user (mouse, keys), raises
 // LeaveCell, EnterCell, RowColChange and, when the selection changed, SelChange. A change of
 // TopRow or LeftCol (by code, by the user or to show the current cell) raises Scroll.
@@ -30,6 +35,7 @@
 #include <vector>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/RowHeights.h"
 #include "platform/ui/Window.h"
 
 namespace qv::ui {
@@ -162,7 +168,7 @@ class FlexGrid : public Control, public Window {
     int MouseCol() const { return mouseCol_; }
     // Sums of widths and heights of every column and row.
     long ContentWidth() const;
-    long ContentHeight() const { return totalHeight_; }
+    long ContentHeight() const { return heights_.Total(); }
 
     int ColAlignment(int col) const;
     void SetColAlignment(int col, int alignment);  // col -1: every column
@@ -242,7 +248,6 @@ class FlexGrid : public Control, public Window {
     };
     struct RowInfo {
         std::vector<Cell> cells;
-        int height = -1;
         long data = 0;
     };
     struct ColInfo {
@@ -253,7 +258,6 @@ class FlexGrid : public Control, public Window {
 
     void CheckRow(int row) const;
     void CheckCol(int col) const;
-    int EffHeight(const RowInfo& r) const { return r.height < 0 ? defaultRowHeight_ : r.height; }
     int EffWidth(const ColInfo& c) const { return c.width < 0 ? defaultColWidth_ : c.width; }
     int FixedWidth() const;
     int FixedHeight() const;
@@ -270,7 +274,6 @@ class FlexGrid : public Control, public Window {
 
     std::vector<RowInfo> rows_;
     std::vector<ColInfo> cols_;
-    long totalHeight_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int row_ = 1;
@@ -286,6 +289,8 @@ class FlexGrid : public Control, public Window {
     int defaultColWidth_ = 960;
     mutable long totalWidth_ = -1;  // sum of the column widths; -1 until asked again
     int defaultRowHeight_ = 240;
+    // Every row's height and the running sums that place rows in O(log n), beside rows_.
+    RowHeights heights_{defaultRowHeight_};
     Color backColorFixed_ = colors::kButtonFace;
     Color foreColorFixed_ = colors::kButtonText;
     Color backColorSel_ = colors::kHighlight;

@@ -392,9 +392,12 @@ void DrawGrid(Writer& w, const FlexGrid& g) {
           << ")\">";
     std::vector<int> rows;
     std::vector<int> cols;
-    for (int r = 0; r < g.Rows(); ++r) {
-        if ((r < g.FixedRows() || r >= g.TopRow()) && g.RowIsVisible(r)) rows.push_back(r);
-        if (r >= g.TopRow() && g.RowPos(r) >= ch) break;
+    // The fixed rows, then the rows from TopRow down to the bottom of the client area.
+    for (int r = 0; r < g.FixedRows() && r < g.Rows(); ++r)
+        if (g.RowIsVisible(r)) rows.push_back(r);
+    for (int r = std::max(g.FixedRows(), g.TopRow()); r < g.Rows(); ++r) {
+        if (g.RowIsVisible(r)) rows.push_back(r);
+        if (g.RowPos(r) >= ch) break;
     }
     for (int c = 0; c < g.Cols(); ++c) {
         if ((c < g.FixedCols() || c >= g.LeftCol()) && g.ColIsVisible(c)) cols.push_back(c);

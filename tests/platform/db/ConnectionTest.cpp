@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -253,6 +255,157 @@ TEST_P(ConnectionTest, TwoConnectionsShareCommittedWork) {
     other->Execute("UPDATE Item SET strItemName = $1 WHERE lngItemID = $2",
                    {Value{std::string("改")}, Value{std::int64_t{20}}});
     EXPECT_EQ(conn_->QueryText("SELECT strItemName FROM Item WHERE lngItemID = 20"), "改");
+}
+
+// Readers remember where names were found: a remembered name must never answer for another,
+// whatever the order, the letter case or the number of names asked.
+TEST_P(ConnectionTest, NamesKeepFindingTheirOwnColumns) {
+    std::string sql = "SELECT d.lngItemID, i.lngItemID * 10 AS lngItemID";
+    for (int k = 0; k < 20; ++k) sql += ", " + std::to_string(k) + " AS c" + std::to_string(k);
+    sql += " FROM AskPriceDetail d JOIN Item i ON i.lngItemID = d.lngItemID";
+    conn_->Execute("INSERT INTO AskPriceDetail VALUES (1, 1, 1, 2.5)");
+    conn_->Execute("INSERT INTO AskPriceDetail VALUES (2, 1, 1, 3.5)");
+    std::vector<std::string> names;
+    for (int k = 19; k >= 0; --k) names.push_back("c" + std::to_string(k));  // past 16 names
+    names.push_back("C3");
+    names.push_back("c1");
+
+    const auto check = [&](auto read, const char* reader) {
+        SCOPED_TRACE(reader);
+        for (int round = 0; round < 3; ++round)
+            for (const std::string& name : names)
+                EXPECT_EQ(read(name), std::stol(name.substr(1))) << name;
+        EXPECT_EQ(read("LNGITEMID"), 1);  // the first column of a repeated name
+    };
+    ResultSet all = conn_->Query(sql);
+    for (; !all.Eof(); all.MoveNext())
+        check([&](const std::string& n) { return all.GetLong(n); }, "result set");
+    Cursor rows = conn_->OpenCursor(sql);
+    while (rows.Next()) check([&](const std::string& n) { return rows->GetLong(n); }, "cursor");
+}
+
+// Rows with every kind of cell a reader meets: nulls, 64-bit ids, reals, numeric and plain texts.
+void InsertMixedLines(Connection& conn) {
+    conn.ExecuteScript(R"(
+INSERT INTO Item VALUES (9000000000000000001, '螺丝 M6×20（含税）');
+INSERT INTO Item VALUES (2, '12.5');
+INSERT INTO AskPriceDetail VALUES (1, 1, 1, 2.5);
+INSERT INTO AskPriceDetail VALUES (2, 1, 9000000000000000001, NULL);
+INSERT INTO AskPriceDetail VALUES (3, 1, 2, -0.5);
+)");
+}
+
+constexpr const char* kMixedSql =
+    "SELECT d.lngAskPriceDetailID, d.lngItemID, d.dblPrice, i.strItemName AS \"名称\", "
+    "a.strNote FROM AskPriceDetail d JOIN Item i ON i.lngItemID = d.lngItemID "
+    "JOIN AskPrice a ON a.lngAskPriceID = d.lngAskPriceID WHERE d.lngAskPriceID = $1 "
+    "ORDER BY d.lngAskPriceDetailID";
+
+TEST_P(ConnectionTest, ForwardReadConvertsEveryCellAsAResultSet) {
+    InsertMixedLines(*conn_);
+    ResultSet all = conn_->Query(kMixedSql, {Value{std::int64_t{1}}});
+    ASSERT_EQ(all.RowCount(), 3u);
+    Cursor rows = conn_->OpenCursor(kMixedSql, {Value{std::int64_t{1}}});
+    ASSERT_EQ(rows->ColumnCount(), all.ColumnCount());
+    std::size_t n = 0;
+    for (; rows.Next(); all.MoveNext(), ++n) {
+        ASSERT_FALSE(all.Eof());
+        for (std::size_t c = 0; c < all.ColumnCount(); ++c) {
+            SCOPED_TRACE("row " + std::to_string(n) + " " + all.ColumnName(c));
+            EXPECT_EQ(rows->ColumnName(c), all.ColumnName(c));
+            EXPECT_EQ(rows->IsNull(c), all.IsNull(all.ColumnName(c)));
+            EXPECT_EQ(rows->GetLong(c, -7), all.GetLong(c, -7));
+            EXPECT_EQ(rows->GetDouble(c, -7.5), all.GetDouble(c, -7.5));
+            EXPECT_EQ(rows->GetText(c, "空"), all.GetText(c, "空"));
+            EXPECT_EQ(rows->Get(c), all.At(c));
+        }
+        // By name in any case, and the aliases the statements give.
+        EXPECT_EQ(rows->GetLong("LNGITEMID"), all.GetLong("lngItemID"));
+        EXPECT_EQ(rows->GetText("名称"), all.GetText("名称"));
+    }
+    EXPECT_EQ(n, 3u);
+    EXPECT_FALSE(rows.IsOpen());
+}
+
+TEST_P(ConnectionTest, ForwardReadRefusesOurOwnMistakes) {
+    InsertMixedLines(*conn_);
+    Cursor rows = conn_->OpenCursor(kMixedSql, {Value{std::int64_t{1}}});
+    // The columns are there before the first row, the cells are not.
+    EXPECT_EQ(rows->ColumnIndex("dblprice"), 2u);
+    EXPECT_THROW(rows->GetLong(std::size_t{0}), DbError);
+    ASSERT_TRUE(rows.Next());
+    EXPECT_THROW(rows->GetLong("noSuchColumn"), UsageError);
+    EXPECT_THROW(rows->GetLong(std::size_t{5}), UsageError);
+    rows.Close();
+    EXPECT_THROW(rows->GetLong(std::size_t{0}), DbError);
+    EXPECT_FALSE(rows.Next());
+    // A query refused for its values leaves no read open.
+    EXPECT_THROW(conn_->OpenCursor(kMixedSql), UsageError);
+    EXPECT_FALSE(conn_->ReadOpen());
+}
+
+// Another statement on a connection that is streaming rows would break on a server engine:
+// it is refused loudly on every engine, as a logic error that no "ignore failure" step takes.
+TEST_P(ConnectionTest, NoStatementRunsDuringAForwardRead) {
+    InsertMixedLines(*conn_);
+    const std::vector<std::pair<const char*, std::function<void()>>> statements = {
+        {"Query", [&] { conn_->Query("SELECT 1"); }},
+        {"QueryLong", [&] { conn_->QueryLong("SELECT COUNT(*) FROM Item"); }},
+        {"Execute", [&] { conn_->Execute("DELETE FROM AskPriceDetail"); }},
+        {"ExecuteScript", [&] { conn_->ExecuteScript("DELETE FROM AskPriceDetail;"); }},
+        {"OpenCursor", [&] { conn_->OpenCursor("SELECT 1"); }},
+        {"Transaction", [&] { Transaction tx(*conn_); }},
+    };
+    for (const auto& [name, run] : statements) {
+        SCOPED_TRACE(name);
+        Cursor rows = conn_->OpenCursor(kMixedSql, {Value{std::int64_t{1}}});
+        ASSERT_TRUE(rows.Next());
+        try {
+            run();
+            ADD_FAILURE() << "ran during the read";
+        } catch (const std::runtime_error& e) {
+            ADD_FAILURE() << "a run-time error, which a step would swallow: " << e.what();
+        } catch (const UsageError&) {
+        }
+        // The read goes on, and ends with every row.
+        EXPECT_EQ(rows->GetLong(std::size_t{0}), 1);
+        int more = 0;
+        while (rows.Next()) ++more;
+        EXPECT_EQ(more, 2);
+        EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM AskPriceDetail"), 3);
+    }
+    // Ending a read early, or dropping the cursor, frees the connection too.
+    {
+        Cursor rows = conn_->OpenCursor(kMixedSql, {Value{std::int64_t{1}}});
+        ASSERT_TRUE(rows.Next());
+    }
+    EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item"), 3);
+    Cursor early = conn_->OpenCursor(kMixedSql, {Value{std::int64_t{1}}});
+    ASSERT_TRUE(early.Next());
+    early.Close();
+    EXPECT_FALSE(conn_->ReadOpen());
+    EXPECT_EQ(conn_->Execute("UPDATE Item SET strItemName = $1 WHERE lngItemID = 2",
+                             {Value{std::string("垫圈")}}),
+              1);
+}
+
+TEST_P(ConnectionTest, QueryEachVisitsEveryRowAndEndsTheReadOnAnError) {
+    InsertMixedLines(*conn_);
+    std::vector<std::int64_t> items;
+    const std::size_t n = conn_->QueryEach(kMixedSql, {Value{std::int64_t{1}}}, [&](const Row& r) {
+        items.push_back(r.GetLong("lngItemID"));
+    });
+    EXPECT_EQ(n, 3u);
+    EXPECT_EQ(items, (std::vector<std::int64_t>{1, 9000000000000000001, 2}));
+    EXPECT_THROW(conn_->QueryEach(kMixedSql, {Value{std::int64_t{1}}},
+                                  [](const Row&) { throw std::runtime_error("stop"); }),
+                 std::runtime_error);
+    EXPECT_FALSE(conn_->ReadOpen());
+    // Inside a transaction the read sees the transaction's own work.
+    Transaction tx(*conn_);
+    conn_->Execute("DELETE FROM AskPriceDetail WHERE lngAskPriceDetailID = 2");
+    EXPECT_EQ(conn_->QueryEach(kMixedSql, {Value{std::int64_t{1}}}, [](const Row&) {}), 2u);
+    tx.Commit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::Values(SqliteFile()),
