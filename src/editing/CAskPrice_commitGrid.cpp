@@ -60,7 +60,7 @@ bool CAskPrice::Button2Grid(long lngRowno, long lngColNo) {
     } else if (column.lngKind == kind::kNumber) {
         TakeNumber(row, col, text);
     } else {
-        WriteTotal();
+        TotalsAfterCell(row, col);
     }
     return true;
 }
@@ -169,6 +169,12 @@ void CAskPrice::TakeNumber(long lngRow, long lngCol, const std::string& strText)
                                static_cast<long>(pub.dblUnitFactor(unit)), pub.bytUnitDigit(unit)),
             lngRow, lngCol, true);
     }
+    TotalsAfterCell(lngRow, lngCol);
+}
+
+void CAskPrice::TotalsAfterCell(long /*lngRow*/, long /*lngCol*/) {
+    // Only this cell changed; the totals are counted over the grid until they can take the
+    // change of one cell alone.
     WriteTotal();
 }
 

@@ -103,7 +103,8 @@ void FrmAskPrice::WireEditorEvents() {
     };
     back.OnMouseUp = rightRelease;
 
-    // The grid: a press becomes the current cell; a cell entered places its editor.
+    // The grid: a press becomes the current cell and places its editor there. The grid's own
+    // moves of its current cell (by code, or under the press) enter nothing by themselves.
     FlexGrid& grid = ui.Grid();
     grid.OnMouseDown = [this, c](int button, int shift, int x, int y) {
         ActivateOnMouse();
@@ -113,7 +114,6 @@ void FrmAskPrice::WireEditorEvents() {
         }
         c->GrdCol_Mouseup(button, shift, x, y);
     };
-    grid.OnEnterCell = [c] { c->grdCol_EnterCell(); };
 
     // The note.
     form_.Array<Label>(ctl::kMemo).Bind([c](Label& l) {

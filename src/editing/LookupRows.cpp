@@ -7,7 +7,8 @@
 
 namespace qv::editing {
 
-std::vector<qv::ui::ReferenceRow> LookupRows(const db::ResultSet& rs, std::size_t textCells) {
+std::vector<qv::ui::ReferenceRow> LookupRows(const db::ResultSet& rs, std::size_t textCells,
+                                             std::size_t firstText) {
     constexpr std::size_t kFirstCell = 1;
     std::vector<qv::ui::ReferenceRow> rows;
     rows.reserve(rs.RowCount());
@@ -16,7 +17,8 @@ std::vector<qv::ui::ReferenceRow> LookupRows(const db::ResultSet& rs, std::size_
         row.id = static_cast<long>(db::ToInt64(rs.ValueAt(r, 0)));
         for (std::size_t c = kFirstCell; c < rs.ColumnCount(); ++c) {
             std::string cell = text::Trim(db::ToText(rs.ValueAt(r, c), ""));
-            if (c < kFirstCell + textCells && !cell.empty())
+            if (c >= kFirstCell + firstText && c < kFirstCell + firstText + textCells &&
+                !cell.empty())
                 row.text += (row.text.empty() ? "" : " ") + cell;
             row.cells.push_back(std::move(cell));
         }

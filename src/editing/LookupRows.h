@@ -11,9 +11,11 @@
 namespace qv::editing {
 
 // One list row per result row: the id from the first column, every later column as a cell
-// (trimmed), and as the text a chosen row shows the non-blank cells among the first
-// `textCells` after the id, joined by one blank ("code name", or "code name style").
-std::vector<qv::ui::ReferenceRow> LookupRows(const db::ResultSet& rs, std::size_t textCells);
+// (trimmed), and as the text a chosen row shows the non-blank cells among `textCells` cells
+// from cell `firstText` (0: the first after the id), joined by one blank ("code name", or
+// "code name style").
+std::vector<qv::ui::ReferenceRow> LookupRows(const db::ResultSet& rs, std::size_t textCells,
+                                             std::size_t firstText = 0);
 
 // The result's column names, as the list's header.
 std::vector<std::string> LookupColumnNames(const db::ResultSet& rs);

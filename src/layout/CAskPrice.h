@@ -448,6 +448,8 @@ class CAskPrice {
     void TakeUnit(long lngRow, long lngNewUnitID);
     void TakeItem(long lngRow, long lngItemID, const std::string& strText);
     void TakeNumber(long lngRow, long lngCol, const std::string& strText);
+    // The totals after the cell (row, column) took a new value.
+    void TotalsAfterCell(long lngRow, long lngCol);
 
     // The steps of placing.
     // Commits the placed editor and moves it out of sight.
