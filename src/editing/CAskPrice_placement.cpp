@@ -113,10 +113,12 @@ void CAskPrice::LoadLookup(ReferenceList& list, long lngReferType, const shell::
         list.SetColumnNames(editing::LookupColumnNames(rs));
         // Templates show their name alone, positions the code and name after their key, every
         // other record its code and name.
-        if (lngReferType == lookup::kPosition)
+        if (lngReferType == lookup::kTemplate)
+            list.SetRows(editing::LookupRows(rs, 1, 1));
+        else if (lngReferType == lookup::kPosition)
             list.SetRows(editing::LookupRows(rs, 2, 1));
         else
-            list.SetRows(editing::LookupRows(rs, lngReferType == lookup::kTemplate ? 0 : 2));
+            list.SetRows(editing::LookupRows(rs, 2));
     }
     list.SetTag(std::to_string(ctx_.clsBusinessPub->lngReferCode(lngReferType)));
     if (blnMaintain)
