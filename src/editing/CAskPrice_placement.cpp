@@ -74,6 +74,12 @@ std::string DateOrText(const std::string& text) {
     return date.empty() ? text::Trim(text) : date;
 }
 
+// Shows the place's record in the lookup editor. The editor serves every reference place, so a
+// text typed at another place that took no record goes too.
+void SeekPlace(ReferenceList& list, long lngID) {
+    if (list.ID() != lngID || (lngID == 0 && !list.Text().empty())) list.SeekId(lngID);
+}
+
 }  // namespace
 
 bool CAskPrice::blnEntryBlocked() {
@@ -168,7 +174,7 @@ void CAskPrice::Field_Click(int index, bool blnDropDown) {
                 filter.lngCustomerID = ui.PartnerId();
             }
             LoadLookup(list, type, filter, f.blnMaintain);
-            if (list.ID() != f.lngID) list.SeekId(f.lngID);
+            SeekPlace(list, f.lngID);
             // Fields are flat.
             if (list.Appearance() == 1) {
                 list.SetAppearance(0);
@@ -312,7 +318,7 @@ void CAskPrice::Head_Click(int index, bool blnDropDown) {
     blnChangeEvent = true;
 
     if (auto* list = dynamic_cast<ReferenceList*>(editor)) {
-        if (list->ID() != lngOldID) list->SeekId(lngOldID);
+        SeekPlace(*list, lngOldID);
         Step([&] { list->PopRefer(blnDropDown); });
         // An empty template box starts on the first template.
         if (box == head::kTemplate && list->Text().empty() && list->DataRowCount() > 0)
@@ -534,7 +540,7 @@ void CAskPrice::Grid2Button(long lngRowno, long lngColNo) {
                 return;
             }
             const long stored = text::TextToLng(grid.TextMatrix(row, column.bytIDCol));
-            if (stored == list->ID()) return;
+            if (stored == list->ID() && (stored != 0 || list->Text().empty())) return;
             if (col == gridcol::kPosition) {
                 // The position list keeps the position's id in its fifth column.
                 list->SetReferRow(0);
@@ -545,7 +551,7 @@ void CAskPrice::Grid2Button(long lngRowno, long lngColNo) {
                     }
                 }
             } else {
-                list->SeekId(stored);
+                SeekPlace(*list, stored);
             }
             return;
         }
