@@ -18,13 +18,15 @@ std::int64_t I(long v) {
 // The flexible-accounting codes (the flexible-input control's records).
 constexpr long kFlexibleCodes = -4;
 
-// A record's code and name, then a number ($1, $2, $3).
-db::Params RecordParams(const std::string& code, const std::string& name, std::int64_t number) {
+// A record's code and name, then a number and, when above 0, another ($1 to $4).
+db::Params RecordParams(const std::string& code, const std::string& name, std::int64_t number,
+                        std::int64_t owner = 0) {
     db::Params params;
     params.reserve(4);
     params.emplace_back(code);
     params.emplace_back(name);
     params.emplace_back(number);
+    if (owner > 0) params.emplace_back(owner);
     return params;
 }
 
@@ -196,24 +198,20 @@ bool HostRecordClass::WriteRecord(long lngReferType, long lngID, const RecordAns
             std::string columns =
                 std::string(t->idColumn) + ", " + t->codeColumn + ", " + t->nameColumn;
             std::string values = "$3, $1, $2";
-            db::Params params = RecordParams(code, name, I(id));
-            if (lngReferType == 24) {
-                if (lngCustomerID <= 0) {
+            // A delivery address belongs to its partner, a template to its receipt type.
+            const char* owner = lngReferType == 24   ? "lngCustomerID"
+                                : lngReferType == 21 ? "lngReceiptTypeID"
+                                                     : nullptr;
+            const long ownerId = !owner ? 0 : lngReferType == 24 ? lngCustomerID : lngReceiptTypeID;
+            if (owner) {
+                if (ownerId <= 0) {
                     tx.Rollback();
                     return false;
                 }
-                columns += ", lngCustomerID";
+                columns += std::string(", ") + owner;
                 values += ", $4";
-                params.push_back(I(lngCustomerID));
-            } else if (lngReferType == 21) {
-                if (lngReceiptTypeID <= 0) {
-                    tx.Rollback();
-                    return false;
-                }
-                columns += ", lngReceiptTypeID";
-                values += ", $4";
-                params.push_back(I(lngReceiptTypeID));
             }
+            const db::Params params = RecordParams(code, name, I(id), I(ownerId));
             s_.conn.Execute("INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")",
                             params);
             lngSavedID = id;
