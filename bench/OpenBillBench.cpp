@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeapPeak.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/MessageBox.h"
@@ -158,5 +159,31 @@ BENCHMARK(BM_OpenStoredBill)
     ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Peak memory of opening a bill of n lines in a window that has shown none yet, beyond what
+// the account set and the window held before: "peak_MB". The rows should be held once, in the
+// grid, not a second time beside it.
+void BM_OpenStoredBillPeakMemory(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fixture f(n);
+        state.ResumeTiming();
+        qv::bench::HeapPeak heap;
+        f.component->ShowOldBill(f.billId);
+        peak = heap.PeakBytes();
+        state.PauseTiming();
+        if (f.component->GetfrmAskPrice().getID() != f.billId)
+            state.SkipWithError("the bill did not open");
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_OpenStoredBillPeakMemory)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -170,6 +170,9 @@ class CAskPrice {
     bool setItemproperty(long lngRow, long lngItemID);
     // Rebuilds the whole list from the item ids of the grid, asking once per distinct item.
     void setAllItemproperty();
+    // The records of the rows from intFirstRow on, for their items in order (one per row),
+    // asking once per distinct item; the rows before keep an empty record.
+    void setItempropertyOfRows(int intFirstRow, const std::vector<long>& lngItemIDs);
     const std::vector<shell::ItemInfo>& ItemInfoList() const { return itemInfos_; }
     // Code and name of a storage position; "" for 0 or an unknown position.
     std::string GetPosition(long lngPositionID);
@@ -181,6 +184,10 @@ class CAskPrice {
     // Grid cells: a number column shows a negative value in red without its sign and a zero
     // as an empty cell; reading gives the plain signed value back without grouping commas.
     void WriteGrd(const std::string& strText, long lngRow, long lngCol, bool blnBackRowCol);
+    // WriteGrd of a number formatted from its value (no blanks, no grouping to read): whether
+    // it shows zero is seen from its digits, so the text is not read back. The current cell
+    // stays.
+    void WriteNumberCell(long lngRow, long lngCol, std::string strNumber);
     std::string strGrdCell(long lngRow, long lngCol, bool blnBackRowCol);
     // Called after every change that may change column totals (the totals row draws them).
     void WriteTotal();
