@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "commands/FrmAskPrice.h"
 #include "platform/db/Cursor.h"
@@ -343,10 +345,15 @@ void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
     const UnitFacts units(*ctx_.clsBusinessPub, conn, lngID);
     db::Cursor rows = conn.OpenCursor(store::kStoredLinesSql, {db::Id(lngID)});
     const LineColumns at(*rows);
-    for (int r = grid.FixedRows(); rows.Next(); ++r) {
-        grid.SetRows(r + 1);
+    // The grid grows a block of rows at a time, so that its shape is settled once a block,
+    // and ends at the last line.
+    constexpr int kRowsAtOnce = 256;
+    int r = grid.FixedRows();
+    for (; rows.Next(); ++r) {
+        if (r >= grid.Rows()) grid.SetRows(r + kRowsAtOnce);
         lines.push_back(WriteLine(r, *rows, at, units));
     }
+    grid.SetRows(r);
 }
 
 FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, const LineColumns& at,
@@ -417,13 +424,27 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, con
 
 void FrmAskPrice::WriteItemDefaults(const std::vector<LineKeys>& lines) {
     CAskPrice& c = *controller_;
+    auto& grid = Ui().Grid();
     c.BeginLineLookups();
     shell::OnExit lookupsEnd([&c] { c.EndLineLookups(); });
     const long partner = Ui().PartnerId();
-    int r = Ui().Grid().FixedRows();
+    // The first line of each item (and of each item in a unit) is worked out; the lines after
+    // it take its texts.
+    std::unordered_map<long, int> firstOfItem;
+    std::map<std::pair<long, long>, int> firstOfItemUnit;
+    const auto copy = [&](int from, int to, std::initializer_list<int> columns) {
+        for (int column : columns) grid.SetTextMatrix(to, column, grid.TextMatrix(from, column));
+    };
+    int r = grid.FixedRows();
     for (const LineKeys& k : lines) {
-        c.WriteClientItemInfo(k.item, partner, r);
-        c.WritePackSpec(k.item, k.unit, r);
+        if (const auto [it, first] = firstOfItem.try_emplace(k.item, r); first)
+            c.WriteClientItemInfo(k.item, partner, r);
+        else
+            copy(it->second, r, {gridcol::kClientName, gridcol::kClientCode});
+        if (const auto [it, first] = firstOfItemUnit.try_emplace({k.item, k.unit}, r); first)
+            c.WritePackSpec(k.item, k.unit, r);
+        else
+            copy(it->second, r, {gridcol::kPacking});
         ++r;
     }
 }
