@@ -15,8 +15,12 @@
 
 #include "bench/HeapPeak.h"
 #include "bench/PairTimer.h"
+#include "commands/FrmAskPrice.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/host/ReferenceHost.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageBox.h"
 #include "schema/AccountSet.h"
 #include "shell/InterFace.h"
@@ -38,9 +42,9 @@ struct Fixture {
 
     sqlite3_stmt* rawLines = nullptr;  // the bare read's statement, prepared once
 
-    explicit Fixture(int n) {
+    explicit Fixture(int n, bool voided = false) {
         file = std::filesystem::temp_directory_path() /
-               ("qv_bench_open_bill_" + std::to_string(n) + ".sqlite");
+               ("qv_bench_open_bill_" + std::to_string(n) + (voided ? "v" : "") + ".sqlite");
         Remove();
         conn = std::make_unique<qv::db::SqliteConnection>(file.string());
         qv::schema::CreateAccountSet(*conn, true);
@@ -77,6 +81,9 @@ struct Fixture {
                  Value{std::int64_t{i % 10 == 0 ? i / 10 % 5 + 1 : 0}},
                  Value{std::int64_t{i % 10 == 5 ? i / 10 % 7 + 1 : 0}}});
         }
+        if (voided)
+            conn->Execute("UPDATE AskPrice SET blnIsVoid = 1 WHERE lngAskPriceID = $1",
+                          {Value{billId}});
         conn->Commit();
 
         host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
@@ -193,5 +200,94 @@ void BM_OpenStoredBillPeakMemory(benchmark::State& state) {
     state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_OpenStoredBillPeakMemory)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The bill window on 10 and on 10,000 lines, side by side, the cursor in the grid on the first
+// line's highest quantity: each step runs on both (see PairTimer.h) and reports 10,000/10 as
+// "ratio", which stays near 1 when the step costs the same however long the bill is.
+struct WindowPair {
+    Fixture small;
+    Fixture large;
+    explicit WindowPair(bool voided) : small(10, voided), large(10000, voided) {
+        for (Fixture* f : {&small, &large}) {
+            OpenOnce(*f);
+            // A low window, so that 10 lines scroll as 10,000 do.
+            qv::ui::Form& form = f->component->GetfrmAskPrice().Form();
+            form.Move(form.Left(), form.Top(), form.Width(), 4800);
+            qv::CAskPrice& c = Controller(*f);
+            c.bytRegion = qv::region::kGrid;
+            c.lngOldRow = 1;
+            c.lngOldCol = qv::gridcol::kQuantityHigh;
+            Grid(*f).SetCurrentCell(1, qv::gridcol::kQuantityHigh);
+            c.PlaceGridEditor(1, qv::gridcol::kQuantityHigh, false);
+            if (Grid(*f).Height() >= 10 * Grid(*f).RowHeight(1))
+                throw std::runtime_error("10 lines fit the grid: nothing would scroll");
+        }
+    }
+    static qv::CAskPrice& Controller(Fixture& f) {
+        return *f.component->GetfrmAskPrice().clsAskPrice();
+    }
+    static qv::ui::FlexGrid& Grid(Fixture& f) { return Controller(f).Ui().Grid(); }
+};
+
+constexpr int kWindowRepeat = 20;  // steps per timed run
+
+template <class Step>
+void CompareWindows(benchmark::State& state, bool voided, Step step) {
+    WindowPair w(voided);
+    qv::bench::PairTimer timer;
+    const auto run = [&](Fixture& f) {
+        for (int k = 0; k < kWindowRepeat; ++k) step(f);
+    };
+    for (auto _ : state) timer.Time([&] { run(w.large); }, [&] { run(w.small); });
+    if (!qv::ui::MessageBoxService::Instance().Records().empty())
+        state.SkipWithError("a message box was shown");
+    timer.Report(state, "lines10000_us", "lines10_us", 1e6 / kWindowRepeat);
+}
+
+// The current cell goes to the last line and back to the first, the editor placed over it
+// each time.
+void BM_BillCellMoveWithEditor(benchmark::State& state) {
+    CompareWindows(state, false, [](Fixture& f) {
+        qv::CAskPrice& c = WindowPair::Controller(f);
+        qv::ui::FlexGrid& g = WindowPair::Grid(f);
+        for (int row : {g.Rows() - 1, 1}) {
+            g.SetCurrentCell(row, qv::gridcol::kQuantityHigh);
+            g.ShowCell(row, qv::gridcol::kQuantityHigh);
+            c.lngOldRow = row;
+            c.PlaceGridEditor(row, qv::gridcol::kQuantityHigh, false);
+        }
+    });
+}
+BENCHMARK(BM_BillCellMoveWithEditor);
+
+// PageDown and PageUp in the bill's grid, as the operator presses them.
+void BM_BillGridPageDown(benchmark::State& state) {
+    CompareWindows(state, false, [](Fixture& f) {
+        qv::ui::FlexGrid& g = WindowPair::Grid(f);
+        qv::ui::PressKey(g, qv::ui::keys::kPageDown);
+        qv::ui::PressKey(g, qv::ui::keys::kPageUp);
+    });
+}
+BENCHMARK(BM_BillGridPageDown);
+
+// Ctrl+End and Ctrl+Home in the bill's grid.
+void BM_BillGridCtrlEnd(benchmark::State& state) {
+    CompareWindows(state, false, [](Fixture& f) {
+        qv::ui::FlexGrid& g = WindowPair::Grid(f);
+        qv::ui::PressKey(g, qv::ui::keys::kEnd, qv::ui::kCtrlMask);
+        qv::ui::PressKey(g, qv::ui::keys::kHome, qv::ui::kCtrlMask);
+    });
+}
+BENCHMARK(BM_BillGridCtrlEnd);
+
+// The whole window of a void bill painted: the grid's lines, the void stamp and the frames.
+void BM_VoidBillPaint(benchmark::State& state) {
+    CompareWindows(state, true, [](Fixture& f) { f.component->GetfrmAskPrice().Form().Refresh(); });
+}
+BENCHMARK(BM_VoidBillPaint);
 
 }  // namespace
