@@ -146,8 +146,11 @@ class CAskPrice {
     void ApplyColumnSettings();
     long getFieldID(int intIndex) const;
     void setFieldID(int intIndex, long lngid);
-    // Shows code and name for every stored id of the head, the reference fields and the grid.
+    // Shows code and name for every stored id of the head, the reference fields and the grid,
+    // asking the host once for each distinct id.
     void ctrID2Name();
+    // The same for the ids of one grid line only (a line that was edited or added).
+    void ctrID2NameOfRow(long lngRow);
     void ColIsGray(int intColNo);
     void CellIsGray(int intRowNo, int intColNo);
     // Maintains the master record behind the open lookup editor: 0 new, 1 edit, 2 delete.
@@ -201,6 +204,10 @@ class CAskPrice {
     void EndLineLookups();
 
   private:
+    struct ShownNames;
+    // Names for the ids of one grid row's reference columns, each id asked for once per names.
+    void RowIdsToNames(int intRow, ShownNames& names);
+
     // The steps of GetANewBill.
     // The account date's period; a bill that may be edited, not printed.
     void StartNewBill(const std::string& strToday);
