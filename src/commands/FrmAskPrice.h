@@ -144,7 +144,7 @@ class FrmAskPrice {
     LineKeys WriteLine(int intRow, const db::Row& row, const LineColumns& at,
                        const UnitFacts& units);
     // A line with a source id shows the numbers of its source bill.
-    void WriteSourceNumbers(long lngID, const std::vector<LineKeys>& lines);
+    void WriteSourceNumbers(const std::vector<LineKeys>& lines);
     // The partner's own item code and name, and the packing, once per item and unit.
     void WriteItemDefaults(const std::vector<LineKeys>& lines);
     int SayOnWindow(const std::string& strText, int intFlags, const std::string& strTitle);

@@ -312,7 +312,7 @@ void FrmAskPrice::LoadBillLines(long lngID) {
             grid.SetRows(grid.FixedRows() + 1);
         }
         if (!lines.empty()) {
-            WriteSourceNumbers(lngID, lines);
+            WriteSourceNumbers(lines);
             WriteItemDefaults(lines);
         }
         // Item information per line, asked once per item.
@@ -449,25 +449,33 @@ void FrmAskPrice::WriteItemDefaults(const std::vector<LineKeys>& lines) {
     }
 }
 
-void FrmAskPrice::WriteSourceNumbers(long lngID, const std::vector<LineKeys>& lines) {
+void FrmAskPrice::WriteSourceNumbers(const std::vector<LineKeys>& lines) {
     auto& grid = Ui().Grid();
     auto& conn = ctx_.clsAccountBase->AccountConnection();
     const int first = grid.FixedRows();
     // Entries 1 to n of a source header: its columns as text, "" for null.
     using Headers = std::unordered_map<std::int64_t, std::vector<std::string>>;
-    // A kind of source is asked for only when a line has a source of that kind; a line whose
-    // source header is gone shows empty numbers, as does a line without a source.
-    const auto read = [&](const char* sql, std::int64_t LineKeys::*source) {
+    // Each kind of source is asked for the source lines the bill's lines name, once each; a
+    // line whose source header is gone shows empty numbers, as does a line without a source.
+    const auto read = [&](const char* select, std::int64_t LineKeys::*source) {
         Headers headers;
-        const bool any = std::any_of(lines.begin(), lines.end(), [&](const LineKeys& k) {
-            return k.*source != kNoSource && k.*source != 0;
-        });
-        if (!any) return headers;
-        conn.QueryEach(sql, {db::Id(lngID)}, [&](const db::Row& row) {
-            std::vector<std::string> texts(row.ColumnCount());
-            for (std::size_t i = 1; i < row.ColumnCount(); ++i) texts[i] = row.GetText(i, "");
-            headers.emplace(row.GetLong(0), std::move(texts));
-        });
+        std::vector<std::int64_t> ids;
+        for (const LineKeys& k : lines)
+            if (k.*source != kNoSource && k.*source != 0) ids.push_back(k.*source);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        if (ids.empty()) return headers;
+        const std::string sql = store::SourceLinesSql(select);
+        for (std::size_t at = 0; at < ids.size(); at += store::kSourceLinesAtOnce) {
+            db::Params params;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(store::kSourceLinesAtOnce); ++i)
+                params.push_back(db::Id(ids[std::min(at + i, ids.size() - 1)]));
+            conn.QueryEach(sql, params, [&](const db::Row& row) {
+                std::vector<std::string> texts(row.ColumnCount());
+                for (std::size_t i = 1; i < row.ColumnCount(); ++i) texts[i] = row.GetText(i, "");
+                headers.emplace(row.GetLong(0), std::move(texts));
+            });
+        }
         return headers;
     };
     const auto each = [&](const Headers& headers, std::int64_t LineKeys::*source, auto write) {
@@ -477,18 +485,18 @@ void FrmAskPrice::WriteSourceNumbers(long lngID, const std::vector<LineKeys>& li
             if (it != headers.end()) write(first + static_cast<int>(i), it->second);
         }
     };
-    each(read(store::kPlanSourcesSql, &LineKeys::plan), &LineKeys::plan,
+    each(read(store::kPlanSourcesSelect, &LineKeys::plan), &LineKeys::plan,
          [&](int r, const std::vector<std::string>& t) {
              grid.SetTextMatrix(r, gridcol::kPlanNo, text::Trim(t[1]));
              grid.SetTextMatrix(r, gridcol::kPlanBillNo,
                                 store::SourceBillNumber(t[2], t[3], t[4], t[5]));
          });
-    each(read(store::kRequisitionSourcesSql, &LineKeys::requisition), &LineKeys::requisition,
+    each(read(store::kRequisitionSourcesSelect, &LineKeys::requisition), &LineKeys::requisition,
          [&](int r, const std::vector<std::string>& t) {
              grid.SetTextMatrix(r, gridcol::kRequisitionNo,
                                 store::SourceBillNumber(t[1], t[2], t[3], t[4]));
          });
-    each(read(store::kSaleOrderSourcesSql, &LineKeys::saleOrder), &LineKeys::saleOrder,
+    each(read(store::kSaleOrderSourcesSelect, &LineKeys::saleOrder), &LineKeys::saleOrder,
          [&](int r, const std::vector<std::string>& t) {
              grid.SetTextMatrix(r, gridcol::kSaleOrderNo,
                                 store::SourceBillNumber(t[1], t[2], t[3], t[4]));
