@@ -1,19 +1,12 @@
 #include "BillSession.h"
 
-#include <filesystem>
-#include <stdexcept>
-
-#include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
-#include "schema/AccountSet.h"
+#include "shell/IgnoreFailure.h"
 
 namespace askprice {
 
-BillSession::BillSession(const SessionOptions& o) {
-    if (!std::filesystem::exists(o.db)) throw std::runtime_error("账套文件 " + o.db + " 不存在");
-    conn_ = qv::db::Open(o.db);
-    if (!qv::schema::HoldsAccountSet(*conn_)) throw std::runtime_error(o.db + " 不是账套文件");
-    host_ = qv::host::ReferenceHost::Open(*conn_, o.operatorId, o.date);
+BillSession::BillSession(qv::db::Connection& conn, const SessionOptions& o) {
+    host_ = qv::host::ReferenceHost::Open(conn, o.operatorId, o.date);
     host_->SetMessageBox(
         [](qv::ui::Form* form, const std::string& text, int flags, const std::string& title) {
             return qv::ui::HostMsgBox(form, text, flags, title);
@@ -25,11 +18,14 @@ BillSession::BillSession(const SessionOptions& o) {
 }
 
 BillSession::~BillSession() {
-    // The operator leaves: an unchanged bill's window closes as the host closes it, which
-    // gives a proposed number back; a changed one is left as it is, without a prompt.
+    // A changed bill is not saved without the operator's word, and is left without a prompt;
+    // its number goes back all the same, since no bill will carry it.
     try {
         qv::FrmAskPrice& w = Window();
-        if (w.Loaded() && w.clsAskPrice() && !w.clsAskPrice()->blnIsChanged) w.Form().Unload();
+        if (w.Loaded() && w.clsAskPrice()) {
+            qv::shell::IgnoreFailure([&] { w.ReleaseProposal(); });
+            if (!w.clsAskPrice()->blnIsChanged) w.Form().Unload();
+        }
     } catch (const std::exception&) {
     }
     // The window goes before the host it refers to.

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "CommandError.h"
 #include "Commands.h"
 
 namespace askprice {
@@ -15,11 +16,11 @@ void AddPendingCommands(CLI::App& app, int& exitCode) {
     };
     for (const auto& p : pending) {
         CLI::App* cmd = app.add_subcommand(p.name, std::string(p.help) + "（尚未提供）");
-        cmd->allow_extras();
         const std::string name = p.name;
         cmd->callback([name, &exitCode] {
-            std::cerr << "askprice " << name << ": 此命令尚未实现。\n";
-            exitCode = kExitError;
+            exitCode = RunCommand(
+                name, [] { throw CommandError(kExitFailed, "此命令尚未实现。"); }, std::cout,
+                std::cerr);
         });
     }
 }

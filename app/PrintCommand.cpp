@@ -1,120 +1,101 @@
 // askprice print: prints a stored bill to a PDF file through the host's printing component,
 // with the checks the printer makes: the operator must see the bill, a printed bill needs
 // right 1325 and a confirmation (--answer), an unapproved one right 1322.
+#include <climits>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "AccountSetFile.h"
+#include "CommandError.h"
+#include "CommandLine.h"
+#include "CommandText.h"
 #include "Commands.h"
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/host/BillPrinter.h"
 #include "platform/host/PrintPermission.h"
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/MessageBox.h"
-#include "schema/AccountSet.h"
+#include "platform/ui/Utf8Text.h"
 
 namespace askprice {
 
 namespace {
 
-struct PrintOptions {
-    std::string db;
-    long operatorId = 0;
-    std::string date;
-    long billId = 0;
+struct PrintArgs {
+    SessionArgs session;
+    std::string bill;
     std::string out;
     std::string answer = "No";
     bool preview = false;
 };
 
-constexpr const char* kName = "askprice print: ";
-
-int RunPrint(const PrintOptions& o, int answer) {
+void Print(const CLI::App& cmd, const PrintArgs& a) {
     using namespace qv::host;
-    if (!std::filesystem::exists(o.db)) {
-        std::cerr << kName << "账套文件 " << o.db << " 不存在。\n";
-        return kExitError;
-    }
-    std::unique_ptr<qv::db::Connection> conn;
-    std::unique_ptr<ReferenceHost> host;
-    try {
-        conn = qv::db::Open(o.db);
-        if (!qv::schema::HoldsAccountSet(*conn)) {
-            std::cerr << kName << o.db << " 不是账套文件。\n";
-            return kExitError;
-        }
-        host = ReferenceHost::Open(*conn, o.operatorId, o.date);
-        const PrintServices services{host->Session(), host->AccountBase(), host->BusinessPub(),
-                                     host->Right(), host->Tools()};
-        const bool preview = o.preview || !host->Right().blnPrintFlag();
-        const bool printPrinted = host->Right().blnHasRight(kRightPrintPrinted);
+    RejectExtras(cmd);
+    const std::string& db = RequiredDb(cmd, a.session.db);
+    const SessionOptions options = ReadSession(cmd, a.session);
+    if (cmd.count("--bill") == 0) throw CommandError(kExitMalformed, "需要 --bill ID");
+    const long billId = NumberOrMalformed(a.bill, 1, LONG_MAX, "--bill");
+    if (cmd.count("--out") == 0 || a.out.empty())
+        throw CommandError(kExitMalformed, "需要 --out FILE（PDF 文件）");
+    std::error_code ec;
+    if (std::filesystem::equivalent(a.out, db, ec))
+        throw CommandError(kExitMalformed, "--out 不能写到账套文件 " + Shown(db) + " 上");
+    const int answer = qv::ui::AnswerFromName(a.answer);
+    if (answer != qv::ui::mb::kYes && answer != qv::ui::mb::kNo)
+        throw CommandError(kExitMalformed, "--answer 应为 Yes 或 No");
 
-        const PrintPermission permission = CheckPrintPermission(
-            host->Session(), host->BusinessPub(), host->Right(), o.billId, printPrinted, preview);
-        // A printed bill is confirmed before anything else is said about it.
-        if (!permission.strQuestion.empty()) {
-            std::cout << "msgbox " << permission.intQuestionFlags << " " << kPrintTitle << ": "
-                      << permission.strQuestion << " -> " << qv::ui::AnswerName(answer) << "\n";
-            if (answer != qv::ui::mb::kYes) {
-                std::cerr << kName << "未打印。\n";
-                return kExitError;
-            }
-        }
-        if (!permission.Allowed()) {
-            std::cerr << kName << permission.strRefusal << "\n";
-            return kExitError;
-        }
+    auto conn = OpenAccountSet(db);
+    auto host = ReferenceHost::Open(*conn, options.operatorId, options.date);
+    const PrintServices services{host->Session(), host->AccountBase(), host->BusinessPub(),
+                                 host->Right(), host->Tools()};
+    const bool preview = a.preview || !host->Right().blnPrintFlag();
+    const bool printPrinted = host->Right().blnHasRight(kRightPrintPrinted);
 
-        BillPrinter printer(services, PrintTarget{"", o.out});
-        printer.SetPreview(preview);
-        const PrintForm form = PrintFormOf(*conn, host->BusinessPub(), o.billId);
-        bool printed = false;
-        const std::string id = std::to_string(o.billId);
-        if (form.blnFormA)
-            printer.PrintFormA(*conn, BillPrinter::kBillDocument, 119, id, form.lngPrintFormatID,
-                               printPrinted, true, printed);
-        else
-            printer.PrintFormB(*conn, BillPrinter::kBillDocument, 119, id, form.lngPrintFormatID,
-                               printPrinted, true, printed);
-        const PrintOutcome& outcome = printer.Outcome();
-        if (outcome.strFile.empty()) {
-            std::cerr << kName << outcome.strMessage << "\n";
-            return kExitError;
-        }
-        std::cout << (outcome.blnPreview ? "预览已写到 " : "已打印到 ") << outcome.strFile << "\n";
-    } catch (const qv::db::DbError& e) {
-        std::cerr << kName << e.what() << "\n";
-        return kExitError;
-    } catch (const std::runtime_error& e) {
-        std::cerr << kName << e.what() << "\n";
-        return kExitError;
+    const PrintPermission permission = CheckPrintPermission(
+        host->Session(), host->BusinessPub(), host->Right(), billId, printPrinted, preview);
+    // A printed bill is confirmed before anything else is said about it.
+    if (!permission.strQuestion.empty()) {
+        std::cout << "msgbox " << permission.intQuestionFlags << " " << kPrintTitle << ": "
+                  << qv::ui::ValidUtf8(permission.strQuestion) << " -> "
+                  << qv::ui::AnswerName(answer) << "\n";
+        if (answer != qv::ui::mb::kYes) throw CommandError(kExitFailed, "未打印。");
     }
-    return kExitOk;
+    if (!permission.Allowed()) throw CommandError(kExitFailed, permission.strRefusal);
+
+    BillPrinter printer(services, PrintTarget{"", a.out});
+    printer.SetPreview(preview);
+    const PrintForm form = PrintFormOf(*conn, host->BusinessPub(), billId);
+    bool printed = false;
+    const std::string id = std::to_string(billId);
+    if (form.blnFormA)
+        printer.PrintFormA(*conn, BillPrinter::kBillDocument, 119, id, form.lngPrintFormatID,
+                           printPrinted, true, printed);
+    else
+        printer.PrintFormB(*conn, BillPrinter::kBillDocument, 119, id, form.lngPrintFormatID,
+                           printPrinted, true, printed);
+    const PrintOutcome& outcome = printer.Outcome();
+    if (outcome.strFile.empty()) throw CommandError(kExitFailed, outcome.strMessage);
+    std::cout << (outcome.blnPreview ? "预览已写到 " : "已打印到 ") << Shown(outcome.strFile)
+              << "\n";
 }
 
 }  // namespace
 
 void AddPrintCommand(CLI::App& app, int& exitCode) {
-    auto o = std::make_shared<PrintOptions>();
+    auto a = std::make_shared<PrintArgs>();
     CLI::App* cmd = app.add_subcommand("print", "把已存的询价单打印为 PDF 文件");
-    cmd->add_option("--db", o->db, "账套文件")->required();
-    cmd->add_option("--operator", o->operatorId, "操作员编号（默认：账套管理员）");
-    cmd->add_option("--date", o->date, "登录日期 YYYY-MM-DD（默认：今天）");
-    cmd->add_option("--bill", o->billId, "单据编号 lngAskPriceID")->required();
-    cmd->add_option("--out", o->out, "PDF 文件")->required();
-    cmd->add_option("--answer", o->answer,
-                    "对“已经打印，您确实要打印吗？”的回答：Yes 或 No（默认 No）");
-    cmd->add_flag("--preview", o->preview, "只预览：PDF 标为“预览”，单据不记为已打印");
-    cmd->callback([o, &exitCode] {
-        const int answer = qv::ui::AnswerFromName(o->answer);
-        if (answer != qv::ui::mb::kYes && answer != qv::ui::mb::kNo) {
-            std::cerr << kName << "--answer 应为 Yes 或 No\n";
-            exitCode = kExitRefused;
-            return;
-        }
-        exitCode = RunPrint(*o, answer);
+    AddSessionOptions(*cmd, a->session);
+    cmd->add_option("--bill", a->bill, "单据编号 lngAskPriceID（必需）")->type_name("ID");
+    cmd->add_option("--out", a->out, "PDF 文件（必需）")->type_name("FILE");
+    cmd->add_option("--answer", a->answer,
+                    "对“已经打印，您确实要打印吗？”的回答：Yes 或 No（默认 No）")
+        ->type_name("Yes|No");
+    cmd->add_flag("--preview", a->preview, "只预览：PDF 标为“预览”，单据不记为已打印");
+    cmd->callback([a, cmd, &exitCode] {
+        exitCode = RunCommand(
+            "print", [&] { Print(*cmd, *a); }, std::cout, std::cerr);
     });
 }
 

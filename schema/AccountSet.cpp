@@ -1,5 +1,7 @@
 #include "schema/AccountSet.h"
 
+#include <cctype>
+
 #include "platform/db/DbError.h"
 
 namespace qv::schema {
@@ -28,6 +30,34 @@ bool HoldsAccountSet(db::Connection& conn) {
     } catch (const db::DbError&) {
         return false;
     }
+}
+
+std::vector<std::string> MissingTables(db::Connection& conn) {
+    static const std::vector<std::string> tables = [] {
+        // Our schema writes every table as "CREATE TABLE Name (" at the start of a line.
+        std::vector<std::string> names;
+        const std::string_view sql = SqlFile("account_set.sql");
+        constexpr std::string_view kCreate = "\nCREATE TABLE ";
+        for (auto at = sql.find(kCreate); at != std::string_view::npos;
+             at = sql.find(kCreate, at + 1)) {
+            std::size_t end = at + kCreate.size();
+            while (end < sql.size() &&
+                   (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
+                ++end;
+            names.emplace_back(sql.substr(at + kCreate.size(), end - at - kCreate.size()));
+        }
+        return names;
+    }();
+    std::vector<std::string> missing;
+    for (const std::string& table : tables) {
+        // The name is our own schema's, read as a plain identifier above.
+        try {
+            conn.Query("SELECT * FROM " + table + " WHERE 1 = 0");
+        } catch (const db::DbError&) {
+            missing.push_back(table);
+        }
+    }
+    return missing;
 }
 
 }  // namespace qv::schema

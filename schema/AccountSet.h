@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Connection.h"
 
@@ -17,5 +18,8 @@ void CreateAccountSet(db::Connection& conn, bool withDemo);
 
 // True when the database already holds an account set (its bill table exists).
 bool HoldsAccountSet(db::Connection& conn);
+
+// The tables of the account-set schema that the database lacks, in schema order.
+std::vector<std::string> MissingTables(db::Connection& conn);
 
 }  // namespace qv::schema

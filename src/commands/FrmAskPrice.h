@@ -42,6 +42,10 @@ class FrmAskPrice {
     std::string NewReceiptDate;
     // strNewReceiptNO is a number this window proposed for a new bill (not a stored bill's).
     bool blnNumberProposed = false;
+    // The year and period the number was proposed under; it is given back under the same
+    // ones, even when the bill date lies in no period of the account set.
+    int intProposedYear = 0;
+    int bytProposedPeriod = 0;
     bool mblnNotCodeQueryRight = false;
     bool blnJustLoaded = false;
     bool blnCommandBusy = false;

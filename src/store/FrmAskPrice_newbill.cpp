@@ -110,6 +110,8 @@ void FrmAskPrice::OpenNewBill(bool blnGetBillNo) {
         strNewReceiptNO = ui.Field(field::kBillNo).Caption();
         NewReceiptDate = ui.Field(field::kDate).Caption();
         blnNumberProposed = true;
+        intProposedYear = c.intAccountYear;
+        bytProposedPeriod = c.bytAccountPeriod;
         ui.Memo(memo::kStatus).SetForeColor(qv::ui::Rgb(255, 0, 0));
         IdToOther(c.lngNowID);
     }

@@ -20,9 +20,7 @@ void FrmAskPrice::ReleaseProposal() {
     auto& pub = *ctx_.clsBusinessPub;
     const long number = text::TextToLng(pub.strReceiptNumber(strNewReceiptNO));
     if (number == 0) return;
-    shell::AccountPeriodInfo period;
-    if (!ctx_.clsAccountBase->PeriodCalendar().GetPeriodOfDate(NewReceiptDate, period)) return;
-    pub.ReleaseReceiptNO(period.intYear, period.bytPeriod, Ui().ReceiptType(),
+    pub.ReleaseReceiptNO(intProposedYear, bytProposedPeriod, Ui().ReceiptType(),
                          text::Utf8Left(pub.strReceiptPrefix(strNewReceiptNO), 6), number, 0,
                          ctx_.clsAccountBase->CurrentOrganization().lngOrganizationID);
 }

@@ -47,10 +47,17 @@ class AccountSetSchemaTest : public ::testing::Test {
 
 TEST_F(AccountSetSchemaTest, DemoLoadsWithForeignKeysEnforcedAndNoneBroken) {
     EXPECT_TRUE(HoldsAccountSet(*conn_));
+    EXPECT_TRUE(MissingTables(*conn_).empty());
     if (conn_->EngineName() == "sqlite") {
         EXPECT_EQ(conn_->Query("PRAGMA foreign_key_check").RowCount(), 0u);
         EXPECT_EQ(conn_->QueryLong("PRAGMA foreign_keys"), 1);
     }
+}
+
+TEST_F(AccountSetSchemaTest, MissingTablesAreNamed) {
+    conn_->ExecuteScript("PRAGMA foreign_keys=OFF; DROP TABLE AskPriceDetail; DROP TABLE Term;");
+    EXPECT_EQ(MissingTables(*conn_), (std::vector<std::string>{"Term", "AskPriceDetail"}));
+    EXPECT_TRUE(HoldsAccountSet(*conn_));
 }
 
 TEST_F(AccountSetSchemaTest, MissingMasterRecordIsRefusedNamingTheMasterTable) {

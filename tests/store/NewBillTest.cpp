@@ -88,6 +88,25 @@ TEST(NewBill, NoInTheSavePromptReleasesTheProposalAndStartsAgain) {
     EXPECT_FALSE(s.Controller().blnIsChanged);
 }
 
+// Leaving a new bill gives its proposal back under the period it was proposed in, also when
+// the sign-in date lies in no period of the account set and the window falls back to another.
+TEST(NewBill, LeavingGivesTheProposalBackWhateverTheDate) {
+    for (const char* date : {"2026-12-10", "2025-06-01"}) {
+        SCOPED_TRACE(date);
+        DemoAccountSet account;
+        const auto proposed = [&] {
+            return account.Conn().QueryLong(
+                "SELECT COUNT(*) FROM ReceiptNumber WHERE bytState = 1");
+        };
+        auto s = account.SignIn(1, date);
+        s.component->ShowNewBill(119, true);
+        ASSERT_FALSE(Field(s.Window(), 2).empty());
+        EXPECT_EQ(proposed(), 1);
+        s.Window().Form().Unload();
+        EXPECT_EQ(proposed(), 0);
+    }
+}
+
 TEST(NewBill, ProposalsStopAt9999) {
     const struct {
         long used;

@@ -41,10 +41,14 @@ void Connection::RefuseDuringRead(std::string_view sql) const {
             std::string(sql.substr(0, 200)));
 }
 
-std::unique_ptr<Connection> Open(const std::string& target) {
-    if (target.rfind("postgresql://", 0) == 0 || target.rfind("postgres://", 0) == 0)
-        throw DbError(0, kErrOther, "此版本尚不支持服务器数据库: " + target);
-    return std::make_unique<SqliteConnection>(target);
+bool IsServerTarget(const std::string& target) {
+    return target.rfind("postgresql://", 0) == 0 || target.rfind("postgres://", 0) == 0;
+}
+
+std::unique_ptr<Connection> Open(const std::string& target, OpenMode mode) {
+    if (IsServerTarget(target))
+        throw DbError(0, kErrCannotOpen, "此版本尚不支持服务器数据库，无法打开 " + target);
+    return std::make_unique<SqliteConnection>(target, mode);
 }
 
 Transaction::Transaction(Connection& conn) : conn_(conn) {

@@ -69,8 +69,22 @@ class Connection {
     bool readOpen_ = false;
 };
 
-// Opens an account set: a file path (or ":memory:") opens the embedded engine.
-std::unique_ptr<Connection> Open(const std::string& target);
+// How a database is opened. A file is looked at before anything may change it: in the modes
+// other than Create, a missing file, a folder, a device, an empty file or a file that is not a
+// database is refused unchanged (DbError kErrCannotOpen or kErrNotDatabase).
+enum class OpenMode {
+    Create,    // for work; a missing file is created, ":memory:" is a private database
+    Existing,  // for work on a database file that is already there
+    ReadOnly,  // to look at only: neither the file nor its journal is changed
+};
+
+// Opens an account set: a file path opens the embedded engine. A name is always a plain file
+// name (a relative "file:x" is the file "file:x", never an engine URI); only Create takes
+// ":memory:" for a private database.
+std::unique_ptr<Connection> Open(const std::string& target, OpenMode mode = OpenMode::Create);
+
+// A server connection string (postgresql://…), which names no file.
+bool IsServerTarget(const std::string& target);
 
 // A unit of work that rolls back unless Commit() was called. The outermost scope
 // begins a transaction; a scope opened inside another becomes a savepoint, so a

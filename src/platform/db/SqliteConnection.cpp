@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "platform/db/DbError.h"
@@ -38,6 +41,52 @@ WriteTarget TargetOf(std::string_view sql) {
     std::match_results<std::string_view::const_iterator> m;
     if (!std::regex_search(sql.begin(), sql.end(), m, re)) return {};
     return {Upper(m[1].str()), m[2].str()};
+}
+
+// The name handed to the engine: the file the operator named, never an engine URI, and a
+// private database only where one was asked for.
+std::string EngineFileName(const std::string& path, OpenMode mode) {
+    const bool memory = path == ":memory:";
+    if ((memory && mode != OpenMode::Create) || path.rfind("file:", 0) == 0) return "./" + path;
+    return path;
+}
+
+// Refuses, before the engine touches it, a file that cannot be an existing database. Every
+// file the engine writes starts with this header; an empty file would become a new database.
+void CheckDatabaseFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st)) throw DbError(0, kErrCannotOpen, "账套文件 " + path + " 不存在");
+    if (fs::is_directory(st)) throw DbError(0, kErrNotDatabase, path + " 是一个目录，不是账套文件");
+    if (!fs::is_regular_file(st))
+        throw DbError(0, kErrNotDatabase, path + " 不是普通文件，不是账套文件");
+    static constexpr char kHeader[] = "SQLite format 3";  // 16 bytes with its terminating zero
+    char head[sizeof kHeader] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DbError(0, kErrCannotOpen, "无法读取账套文件 " + path + "（没有读权限）");
+    in.read(head, sizeof head);
+    if (in.gcount() == 0) throw DbError(0, kErrNotDatabase, path + " 是空文件，不是账套文件");
+    if (in.gcount() != sizeof head || std::memcmp(head, kHeader, sizeof head) != 0)
+        throw DbError(0, kErrNotDatabase, path + " 不是账套文件");
+}
+
+// The file as a URI the engine reads without locking it or creating anything beside it.
+// Used to look at a file with no write-ahead log beside it, whose content is all in the file.
+std::string ImmutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char ch : path) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += ch;
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 // A cell where the engine holds it; its text stays valid until the statement moves on.
@@ -85,20 +134,35 @@ WriteTarget TargetOf(std::string_view sql) {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+SqliteConnection::SqliteConnection(const std::string& path, OpenMode mode) {
+    if (mode != OpenMode::Create) CheckDatabaseFile(path);
+    std::string file = EngineFileName(path, mode);
+    int flags = SQLITE_OPEN_NOMUTEX;
+    if (mode == OpenMode::ReadOnly) {
+        flags |= SQLITE_OPEN_READONLY;
+        // A database in use keeps a log beside it, read through the engine's shared index;
+        // without one, nothing beside the file is made just to look at it.
+        std::error_code ec;
+        if (!std::filesystem::exists(path + "-wal", ec)) {
+            file = ImmutableUri(path);
+            flags |= SQLITE_OPEN_URI;
+        }
+    } else {
+        flags |= SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    }
+    const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError(rc, kErrOther, "无法打开账套数据库 " + path + ": " + msg);
+        throw DbError(code, kErrCannotOpen,
+                      "无法打开账套数据库 " + path + "（错误码 " + std::to_string(code) + "）");
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     try {
         Plain("PRAGMA foreign_keys=ON");
-        if (path != ":memory:" && !path.empty()) {
+        if (mode != OpenMode::ReadOnly && file != ":memory:" && !file.empty()) {
             // WAL lets several workstations read while one writes; it needs a writable folder.
             Query("PRAGMA journal_mode=WAL");
             Plain("PRAGMA synchronous=NORMAL");

@@ -14,8 +14,9 @@ namespace qv::db {
 
 class SqliteConnection final : public Connection {
   public:
-    // Opens (and creates when missing) the file; ":memory:" gives a private database.
-    explicit SqliteConnection(const std::string& path);
+    // Opens the file as the mode says (see OpenMode); for work, in WAL mode so that several
+    // workstations share it.
+    explicit SqliteConnection(const std::string& path, OpenMode mode = OpenMode::Create);
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;

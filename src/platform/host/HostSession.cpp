@@ -19,11 +19,10 @@ HostSession SignIn(db::Connection& conn, long lngOperatorID, const std::string& 
         " WHERE o.lngOperatorID = $1",
         {static_cast<std::int64_t>(lngOperatorID)});
     if (rs.Empty()) {
-        throw std::runtime_error("no operator " + std::to_string(lngOperatorID) +
-                                 " in the account set");
+        throw std::runtime_error("账套中没有编号为 " + std::to_string(lngOperatorID) + " 的操作员");
     }
     if (!strDate.empty() && !text::IsDate(strDate)) {
-        throw std::runtime_error("not a date: " + strDate);
+        throw std::runtime_error("登录日期 " + strDate + " 不是有效的日期");
     }
     HostSession s{conn, {}, {}, text::TextToDate(strDate)};
     s.op.lngOperatorID = rs.GetLong("lngOperatorID");

@@ -15,7 +15,8 @@ int ReadNumber(std::string_view s, std::size_t& pos, std::size_t minDigits, std:
     const std::size_t start = pos;
     int value = 0;
     while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) {
-        value = value * 10 + (s[pos] - '0');
+        // Digits beyond the most a part may have only count: a long run must not overflow.
+        if (pos - start < maxDigits) value = value * 10 + (s[pos] - '0');
         ++pos;
     }
     const std::size_t n = pos - start;

@@ -3,6 +3,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextEditBase.h"
+#include "platform/ui/Utf8Text.h"
 
 namespace qv::ui {
 
@@ -34,7 +35,19 @@ const Control* OpenEditor(const Form& form) {
     return nullptr;
 }
 
-nlohmann::json ControlToJson(const Control& c) {
+void ReplaceInvalidUtf8(nlohmann::json& value) {
+    if (value.is_string()) {
+        auto& text = value.get_ref<std::string&>();
+        text = ValidUtf8(text);
+    } else if (value.is_structured()) {
+        for (auto& item : value) ReplaceInvalidUtf8(item);
+    }
+}
+
+namespace {
+
+// The views below, before their texts are made valid UTF-8.
+nlohmann::json ControlView(const Control& c) {
     nlohmann::json j;
     j["name"] = c.Name();
     j["index"] = c.InArray() ? nlohmann::json(c.Index()) : nlohmann::json(nullptr);
@@ -56,7 +69,7 @@ nlohmann::json ControlToJson(const Control& c) {
     return j;
 }
 
-nlohmann::json GridToJson(const FlexGrid& g) {
+nlohmann::json GridView(const FlexGrid& g) {
     nlohmann::json j;
     j["name"] = g.Name();
     j["rows"] = g.Rows();
@@ -100,11 +113,30 @@ nlohmann::json GridToJson(const FlexGrid& g) {
     return j;
 }
 
-nlohmann::json MessageToJson(const MessageBoxRecord& r) {
+nlohmann::json MessageView(const MessageBoxRecord& r) {
     nlohmann::json j{
         {"title", r.title}, {"text", r.text}, {"flags", r.flags}, {"answer", r.answer}};
     if (r.refusedAnswer) j["refusedAnswer"] = r.refusedAnswer;
     return j;
+}
+
+nlohmann::json Valid(nlohmann::json j) {
+    ReplaceInvalidUtf8(j);
+    return j;
+}
+
+}  // namespace
+
+nlohmann::json ControlToJson(const Control& c) {
+    return Valid(ControlView(c));
+}
+
+nlohmann::json GridToJson(const FlexGrid& grid) {
+    return Valid(GridView(grid));
+}
+
+nlohmann::json MessageToJson(const MessageBoxRecord& r) {
+    return Valid(MessageView(r));
 }
 
 nlohmann::json FormToJson(const Form& form, const FormJsonOptions& options) {
@@ -129,13 +161,13 @@ nlohmann::json FormToJson(const Form& form, const FormJsonOptions& options) {
     auto controls = nlohmann::json::array();
     const FlexGrid* grid = nullptr;
     for (const Control* c : form.Controls()) {
-        controls.push_back(ControlToJson(*c));
+        controls.push_back(ControlView(*c));
         if (const auto* g = dynamic_cast<const FlexGrid*>(c); g && !grid) {
             if (options.gridName.empty() || g->Name() == options.gridName) grid = g;
         }
     }
     j["controls"] = controls;
-    j["grid"] = grid ? GridToJson(*grid) : nlohmann::json(nullptr);
+    j["grid"] = grid ? GridView(*grid) : nlohmann::json(nullptr);
     const Control* editor = options.editor;
     if (!editor && options.detectEditor) editor = OpenEditor(form);
     if (editor) {
@@ -154,13 +186,14 @@ nlohmann::json FormToJson(const Form& form, const FormJsonOptions& options) {
     auto messages = nlohmann::json::array();
     const auto& records =
         options.messages ? *options.messages : MessageBoxService::Instance().Records();
-    for (const auto& r : records) messages.push_back(MessageToJson(r));
+    for (const auto& r : records) messages.push_back(MessageView(r));
     j["messages"] = messages;
     if (options.extra.is_object()) {
         for (const auto& [key, value] : options.extra.items()) {
             if (!j.contains(key)) j[key] = value;
         }
     }
+    ReplaceInvalidUtf8(j);
     return j;
 }
 

@@ -2,6 +2,8 @@
 // The JSON of a form, the contract tools and tests read:
 // {"form": {...}, "controls": [...], "grid": {...} | null, "editor": {...} | null,
 //  "messages": [...]} plus any extra top-level keys the caller adds (the component's "state").
+// Every text in it is valid UTF-8: bytes that are not (text stored in another encoding) show as
+// U+FFFD, so the JSON can always be written; the controls keep their own bytes.
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ nlohmann::json FormToJson(const Form& form, const FormJsonOptions& options = {})
 nlohmann::json ControlToJson(const Control& c);
 nlohmann::json GridToJson(const FlexGrid& grid);
 nlohmann::json MessageToJson(const MessageBoxRecord& r);
+// Replaces, in every text of the value, the bytes that are not UTF-8 with U+FFFD.
+void ReplaceInvalidUtf8(nlohmann::json& value);
 // The floating editor a view shows as open, or null.
 const Control* OpenEditor(const Form& form);
 

@@ -31,9 +31,14 @@ constexpr const char* kFontFamily =
     "'Noto Sans CJK SC','Noto Sans SC','WenQuanYi Micro Hei',sans-serif";
 constexpr int kDropButtonWidth = 285;
 
-std::string Esc(std::string_view s) {
+// Text as XML character data: markup characters escaped, bytes that are not UTF-8 shown as
+// U+FFFD, and what XML may not hold (control characters but the tab, U+FFFE, U+FFFF) left out.
+std::string Esc(std::string_view raw) {
+    const std::string s = ValidUtf8(raw);
     std::string out;
-    for (char c : s) {
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
         switch (c) {
             case '&':
                 out += "&amp;";
@@ -51,7 +56,12 @@ std::string Esc(std::string_view s) {
                 out += "&apos;";
                 break;
             default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
+                if (s.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < s.size() &&
+                    (s[i + 2] == '\xBE' || s[i + 2] == '\xBF')) {
+                    i += 2;
+                } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
+                    out += c;
+                }
         }
     }
     return out;
@@ -529,7 +539,8 @@ bool WriteFormSvg(const Form& form, const std::string& path, const FormSvgOption
     std::ofstream f(path, std::ios::binary);
     if (!f) return false;
     f << FormToSvg(form, options);
-    return static_cast<bool>(f);
+    f.close();  // a full disk shows when the last bytes are written
+    return !f.fail();
 }
 
 }  // namespace qv::ui

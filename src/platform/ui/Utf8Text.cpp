@@ -5,9 +5,15 @@
 
 namespace qv::ui {
 
-std::u32string ToU32(std::string_view utf8) {
+std::string ValidUtf8(std::string_view text) {
+    if (utf8::is_valid(text.begin(), text.end())) return std::string(text);
     std::string valid;
-    utf8::replace_invalid(utf8.begin(), utf8.end(), std::back_inserter(valid));
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+    return valid;
+}
+
+std::u32string ToU32(std::string_view utf8) {
+    const std::string valid = ValidUtf8(utf8);
     std::u32string out;
     utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(out));
     return out;

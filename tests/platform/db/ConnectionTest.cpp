@@ -3,11 +3,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -410,6 +413,113 @@ TEST_P(ConnectionTest, QueryEachVisitsEveryRowAndEndsTheReadOnAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::Values(SqliteFile()),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace qv::db
+
+namespace qv::db {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Files that are not databases, looked at for work or only to read: each is refused and left
+// exactly as it was, and nothing appears beside it.
+TEST(OpeningAFile, RefusesWhatIsNotADatabaseWithoutChangingIt) {
+    const fs::path dir = fs::temp_directory_path() / ("qv_open_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "empty.sqlite").flush();
+    std::ofstream(dir / "notes.txt") << "采购备忘：不是账套";
+    std::ofstream(dir / "short.db") << "SQLite";
+    const struct {
+        const char* name;
+        long number;
+        const char* said;
+    } cases[] = {
+        {"missing.sqlite", kErrCannotOpen, "不存在"},
+        {"folder", kErrNotDatabase, "是一个目录"},
+        {"empty.sqlite", kErrNotDatabase, "是空文件"},
+        {"notes.txt", kErrNotDatabase, "不是账套文件"},
+        {"short.db", kErrNotDatabase, "不是账套文件"},
+    };
+    for (const OpenMode mode : {OpenMode::ReadOnly, OpenMode::Existing}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const fs::path p = dir / c.name;
+            const std::string before = fs::is_regular_file(p) ? Bytes(p) : "";
+            try {
+                Open(p.string(), mode);
+                ADD_FAILURE() << "opened";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.Number(), c.number);
+                EXPECT_NE(e.Text().find(c.said), std::string::npos) << e.Text();
+            }
+            if (fs::is_regular_file(p)) {
+                EXPECT_EQ(Bytes(p), before);
+            }
+            EXPECT_FALSE(fs::exists(p.string() + "-wal"));
+            EXPECT_FALSE(fs::exists(p.string() + "-journal"));
+        }
+    }
+    EXPECT_THROW(Open("/dev/null", OpenMode::ReadOnly), DbError);
+    fs::remove_all(dir);
+}
+
+// Another program's database, in either journal mode: reading it changes none of its bytes
+// and puts nothing beside it; only opening it for work switches it to WAL.
+TEST(OpeningAFile, ReadingAnotherProgramsDatabaseLeavesItAsItWas) {
+    const fs::path p = fs::temp_directory_path() / ("qv_other_" + std::to_string(::getpid()));
+    auto removeAll = [&] {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(p.string() + suffix);
+    };
+    for (const std::string journal : {"delete", "wal"}) {
+        SCOPED_TRACE(journal);
+        removeAll();
+        Open(p.string())
+            ->ExecuteScript("PRAGMA journal_mode=" + journal +
+                            "; CREATE TABLE t (a); INSERT INTO t VALUES (1);");
+        const std::string before = Bytes(p);
+        {
+            auto look = Open(p.string(), OpenMode::ReadOnly);
+            EXPECT_EQ(look->QueryLong("SELECT a FROM t"), 1);
+            EXPECT_THROW(look->Execute("INSERT INTO t VALUES (2)"), DbError);
+        }
+        EXPECT_EQ(Bytes(p), before);
+        EXPECT_FALSE(fs::exists(p.string() + "-wal"));
+        EXPECT_FALSE(fs::exists(p.string() + "-shm"));
+        EXPECT_EQ(Open(p.string(), OpenMode::Existing)->QueryText("PRAGMA journal_mode"), "wal");
+    }
+    // While another connection works on it, a look sees its latest committed work.
+    auto work = Open(p.string(), OpenMode::Existing);
+    work->Execute("INSERT INTO t VALUES (2)");
+    EXPECT_EQ(Open(p.string(), OpenMode::ReadOnly)->QueryLong("SELECT COUNT(*) FROM t"), 2);
+    work.reset();
+    removeAll();
+}
+
+// A relative "file:" name is the file of that name, not an engine URI; ":memory:" names a
+// file too except where a private database is asked for.
+TEST(OpeningAFile, NamesAreFileNames) {
+    const fs::path dir = fs::temp_directory_path() / ("qv_names_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path old = fs::current_path();
+    fs::current_path(dir);
+    {
+        auto conn = Open("file:a.sqlite?mode=memory");
+        conn->ExecuteScript("CREATE TABLE t (a)");
+    }
+    EXPECT_TRUE(fs::exists(dir / "file:a.sqlite?mode=memory"));
+    EXPECT_FALSE(fs::exists(dir / "a.sqlite"));
+    EXPECT_THROW(Open(":memory:", OpenMode::ReadOnly), DbError);
+    fs::current_path(old);
+    fs::remove_all(dir);
+}
 
 }  // namespace
 }  // namespace qv::db

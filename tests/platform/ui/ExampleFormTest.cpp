@@ -19,6 +19,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Utf8Text.h"
 
 namespace qv::ui {
 namespace {
@@ -247,6 +248,38 @@ TEST_F(ExampleForm, RendersEveryShownControlWithItsTextInPlace) {
     EXPECT_GT(svg.find("data-drawing=\"FrmAskPrice\""), svg.find("data-name=\"grdCol\""));
     EXPECT_NE(svg.find("<line x1=\"3300\" y1=\"600\" x2=\"5700\" y2=\"600\" stroke=\"#008000\""),
               std::string::npos);
+}
+
+// Text from outside that is not UTF-8 (a name stored in GBK, a stray byte, a truncated
+// character) and characters XML cannot hold: the JSON can be written and the SVG is still
+// UTF-8 without them, while the controls keep their own bytes.
+TEST_F(ExampleForm, ShowsTextThatIsNotUtf8WithReplacementCharacters) {
+    const std::string gbk = "\xB1\xB1\xBE\xA9\xBB\xAA\xC1\xAA";  // 北京华联 in GBK
+    const std::string cut = "\xE5\x8C";                          // 北 without its last byte
+    auto head = form.Array<Label>("lblHead");
+    head(1).SetCaption(gbk);
+    form.SetCaption("询价单" + cut);
+    grid->SetTextMatrix(1, 1, std::string("椅\xFF\x01<&>\xEF\xBF\xBF"));
+    HostMsgBox(&form, "供应商 " + gbk + " 已停用", 8240, "显示单据");
+    DoEvents();
+    EXPECT_EQ(head(1).Caption(), gbk);
+
+    const nlohmann::json j = FormToJson(form);
+    const std::string text = j.dump();  // throws on text that is not UTF-8
+    EXPECT_EQ(j["form"]["caption"], "询价单\uFFFD");
+    EXPECT_EQ(j["grid"]["cells"][1][1], "椅\uFFFD\x01<&>\uFFFF");
+    EXPECT_EQ(j["messages"].back()["text"].get<std::string>().find("\xB1"), std::string::npos);
+    const std::string shownHead = ControlToJson(head(1))["caption"];
+    EXPECT_EQ(ValidUtf8(shownHead), shownHead);
+    EXPECT_NE(shownHead.find("\uFFFD"), std::string::npos);
+    EXPECT_NO_THROW(GridToJson(*grid).dump());
+
+    const std::string svg = FormToSvg(form);
+    EXPECT_EQ(ValidUtf8(svg), svg);
+    EXPECT_EQ(svg.find('\x01'), std::string::npos);
+    EXPECT_EQ(svg.find("\xEF\xBF\xBF"), std::string::npos);
+    EXPECT_NE(svg.find("椅\uFFFD&lt;&amp;&gt;"), std::string::npos);
+    EXPECT_NE(svg.find("询价单\uFFFD"), std::string::npos);
 }
 
 }  // namespace

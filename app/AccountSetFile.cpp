@@ -1,0 +1,27 @@
+#include "AccountSetFile.h"
+
+#include "CommandError.h"
+#include "CommandText.h"
+#include "Commands.h"
+#include "schema/AccountSet.h"
+
+namespace askprice {
+
+std::unique_ptr<qv::db::Connection> OpenAccountSet(const std::string& target) {
+    if (target.empty()) throw CommandError(kExitMalformed, "--db 不能为空，请给出账套文件");
+    if (!qv::db::IsServerTarget(target)) {
+        // A look that changes nothing, then the account set opened for work.
+        auto look = qv::db::Open(target, qv::db::OpenMode::ReadOnly);
+        if (!qv::schema::HoldsAccountSet(*look))
+            throw CommandError(kExitFailed, Shown(target) + " 不是账套文件");
+        const auto missing = qv::schema::MissingTables(*look);
+        if (!missing.empty()) {
+            std::string names;
+            for (const auto& t : missing) names += (names.empty() ? "" : "、") + t;
+            throw CommandError(kExitFailed, Shown(target) + " 不是完整的账套，缺少表 " + names);
+        }
+    }
+    return qv::db::Open(target, qv::db::OpenMode::Existing);
+}
+
+}  // namespace askprice
