@@ -140,14 +140,17 @@ class FrmAskPrice {
     void LoadBillLines(long lngID);
     struct LineColumns;
     class UnitFacts;
-    // Every line of the lines query into the grid, one grid row per line.
-    void WriteLines(db::ResultSet& rs, long lngID);
+    struct LineKeys;
+    // Every line of the bill into the grid, one grid row per line, read forward; the keys
+    // of each line for the steps after the read.
+    void ReadLines(long lngID, std::vector<LineKeys>& lines);
     // One line's cells: quantities and prices per the line's unit, names and ids.
-    void WriteLine(int intRow, const db::ResultSet& rs, const LineColumns& at, UnitFacts& units);
-    struct SourceHeaders;
-    SourceHeaders ReadSourceHeaders(long lngID);
+    LineKeys WriteLine(int intRow, const db::Row& row, const LineColumns& at,
+                       const UnitFacts& units);
     // A line with a source id shows the numbers of its source bill.
-    void WriteSourceNumbers(int intRow, const SourceHeaders& headers);
+    void WriteSourceNumbers(const std::vector<LineKeys>& lines);
+    // The partner's own item code and name, and the packing, once per item and unit.
+    void WriteItemDefaults(const std::vector<LineKeys>& lines);
     int SayOnWindow(const std::string& strText, int intFlags, const std::string& strTitle);
     void CloseWaitWindow();
 

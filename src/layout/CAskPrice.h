@@ -147,8 +147,11 @@ class CAskPrice {
     void ApplyColumnSettings();
     long getFieldID(int intIndex) const;
     void setFieldID(int intIndex, long lngid);
-    // Shows code and name for every stored id of the head, the reference fields and the grid.
+    // Shows code and name for every stored id of the head, the reference fields and the grid,
+    // asking the host once for each distinct id.
     void ctrID2Name();
+    // The same for the ids of one grid line only (a line that was edited or added).
+    void ctrID2NameOfRow(long lngRow);
     void ColIsGray(int intColNo);
     void CellIsGray(int intRowNo, int intColNo);
     // Maintains the master record behind the open lookup editor: 0 new, 1 edit, 2 delete.
@@ -171,6 +174,9 @@ class CAskPrice {
     bool setItemproperty(long lngRow, long lngItemID);
     // Rebuilds the whole list from the item ids of the grid, asking once per distinct item.
     void setAllItemproperty();
+    // The records of the rows from intFirstRow on, for their items in order (one per row),
+    // asking once per distinct item; the rows before keep an empty record.
+    void setItempropertyOfRows(int intFirstRow, const std::vector<long>& lngItemIDs);
     const std::vector<shell::ItemInfo>& ItemInfoList() const { return itemInfos_; }
     // Code and name of a storage position; "" for 0 or an unknown position.
     std::string GetPosition(long lngPositionID);
@@ -182,6 +188,10 @@ class CAskPrice {
     // Grid cells: a number column shows a negative value in red without its sign and a zero
     // as an empty cell; reading gives the plain signed value back without grouping commas.
     void WriteGrd(const std::string& strText, long lngRow, long lngCol, bool blnBackRowCol);
+    // WriteGrd of a number formatted from its value (no blanks, no grouping to read): whether
+    // it shows zero is seen from its digits, so the text is not read back. The current cell
+    // stays.
+    void WriteNumberCell(long lngRow, long lngCol, std::string strNumber);
     std::string strGrdCell(long lngRow, long lngCol, bool blnBackRowCol);
     // Called after every change that may change column totals (the totals row draws them).
     void WriteTotal();
@@ -195,6 +205,10 @@ class CAskPrice {
     void EndLineLookups();
 
   private:
+    struct ShownNames;
+    // Names for the ids of one grid row's reference columns, each id asked for once per names.
+    void RowIdsToNames(int intRow, ShownNames& names);
+
     // The steps of GetANewBill.
     // The account date's period; a bill that may be edited, not printed.
     void StartNewBill(const std::string& strToday);
