@@ -11,11 +11,16 @@
 #include "Commands.h"
 #include "ScriptRunner.h"
 #include "commands/FrmAskPriceView.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/ReferenceList.h"
+#include "platform/ui/TextEditBase.h"
 #include "shell/MainControl.h"
 #include "shell/NotBuilt.h"
 
@@ -106,9 +111,114 @@ void PressKey(ScriptRunner& r, const ScriptLine& line) {
     qv::ui::PressKey(r.OpenWindow(line.action).Form(), code, shift);
 }
 
-// Picked in the next list the host opens (the host's bill list).
+// The record with that id in the lookup list open on the bill; without one, in the next list
+// the host opens (its bill list).
 void Choose(ScriptRunner& r, const ScriptLine& line) {
-    r.Choices().push_back(Id(line, 0));
+    const long id = Id(line, 0);
+    auto* list = r.Window().Loaded()
+                     ? dynamic_cast<qv::ui::ReferenceList*>(r.Window().Form().ActiveControl())
+                     : nullptr;
+    if (!list || list->IsParked()) {
+        r.Choices().push_back(id);
+        return;
+    }
+    list->PopRefer(true);
+    if (!list->ChooseId(id))
+        throw CommandError(kExitFailed, line.action + ": 列表中没有编号 " + line.args[0]);
+}
+
+// ---- the operator's mouse on the bill ----------------------------------------------------
+
+// A press on a grid cell, scrolled into view first as the operator would; ROW one past the
+// last line presses just below it.
+void PressGrid(ScriptRunner& r, const ScriptLine& line, int button) {
+    if (line.args.size() != 3) Malformed(line, "grdCol 需要行和列");
+    auto& grid = r.OpenWindow(line.action).Form().Get<qv::ui::FlexGrid>("grdCol");
+    const int row = static_cast<int>(Number(line, 1, 0, INT_MAX));
+    const int col = static_cast<int>(Number(line, 2, 0, INT_MAX));
+    if (row < grid.FixedRows() || row > grid.Rows() || col < grid.FixedCols() ||
+        col >= grid.Cols() || grid.ColWidth(col) <= 0)
+        throw CommandError(kExitFailed,
+                           line.action + ": 表格没有单元格 " + line.args[1] + " " + line.args[2]);
+    const int shownRow = row < grid.Rows() ? row : row - 1;
+    if (!grid.ColIsVisible(col) || !grid.RowIsVisible(shownRow))
+        qv::ui::ScrollGrid(grid, grid.RowIsVisible(shownRow) ? grid.TopRow() : shownRow,
+                           grid.ColIsVisible(col) ? grid.LeftCol() : col);
+    const int x = grid.ColPos(col) + grid.ColWidth(col) / 2;
+    const int y = row < grid.Rows() ? grid.RowPos(row) + grid.RowHeight(row) / 2
+                                    : grid.RowPos(shownRow) + grid.RowHeight(shownRow) + 30;
+    qv::ui::ClickAt(grid, x, y, button);
+}
+
+// A press on a control named by its name and, in a control array, its index; "drop" presses
+// the drop button at its right end, else the press lies left of it.
+void Press(ScriptRunner& r, const ScriptLine& line, int button) {
+    if (line.args[0] == "grdCol") return PressGrid(r, line, button);
+    qv::ui::Form& form = r.OpenWindow(line.action).Form();
+    std::size_t next = 1;
+    int index = -1;
+    if (line.args.size() > 1 && line.args[1] != "drop") {
+        index = static_cast<int>(Number(line, 1, 0, INT_MAX));
+        next = 2;
+    }
+    bool drop = false;
+    if (next < line.args.size()) {
+        if (line.args[next] != "drop" || button != qv::ui::kLeftButton ||
+            next + 1 != line.args.size())
+            Malformed(line, "多余的参数 " + Shown(line.args[next]));
+        drop = true;
+    }
+    qv::ui::Control* c = form.Find(line.args[0], index);
+    if (!c)
+        Malformed(line, "没有控件 " + Shown(line.args[0]) +
+                            (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
+    if (!c->Visible())
+        throw CommandError(kExitFailed, line.action + ": 控件 " + line.args[0] + " 不可见");
+    const int dropWidth = static_cast<int>(r.Window().clsAskPrice()->DropButtonWidth());
+    const int x = drop ? c->Width() - dropWidth / 3
+                       : std::max(0, std::min(c->Width() / 2, c->Width() - dropWidth - 30));
+    qv::ui::ClickAt(*c, x, c->Height() / 2, button);
+}
+
+void Click(ScriptRunner& r, const ScriptLine& line) {
+    Press(r, line, qv::ui::kLeftButton);
+}
+
+void RightClick(ScriptRunner& r, const ScriptLine& line) {
+    Press(r, line, qv::ui::kRightButton);
+}
+
+// Types over the whole text of the editor that has the focus.
+void Type(ScriptRunner& r, const ScriptLine& line) {
+    qv::ui::Form& form = r.OpenWindow(line.action).Form();
+    auto* editor = dynamic_cast<qv::ui::TextEditBase*>(form.ActiveControl());
+    if (!editor) throw CommandError(kExitFailed, line.action + ": 没有可输入的位置");
+    editor->SetSelStart(0);
+    editor->SetSelLength(editor->TextLength());
+    qv::ui::TypeText(form, line.args[0]);
+}
+
+// A click on the check box chkPrint(N): it toggles, and the window handles the click.
+void Check(ScriptRunner& r, const ScriptLine& line) {
+    const int index = static_cast<int>(Number(line, 0, 0, INT_MAX));
+    auto* box =
+        dynamic_cast<qv::ui::CheckBox*>(r.OpenWindow(line.action).Form().Find("chkPrint", index));
+    if (!box) Malformed(line, "没有复选框 " + line.args[0]);
+    if (!box->Visible() || !box->Enabled())
+        throw CommandError(kExitFailed, line.action + ": 复选框 " + line.args[0] + " 不可用");
+    qv::ui::Click(*box);
+}
+
+// How the next maintenance dialog of the host closes: saved with a code and a name, or
+// cancelled.
+void Record(ScriptRunner& r, const ScriptLine& line) {
+    auto& records = r.Session().Host().Records();
+    if (line.args.size() == 1) {
+        if (line.args[0] != "cancel") Malformed(line, "应为 record 编码 名称 或 record cancel");
+        records.QueueAnswer({});
+        return;
+    }
+    records.QueueAnswer({true, line.args[0], line.args[1]});
 }
 
 // A click on a command button, as the operator makes it.
@@ -144,12 +254,12 @@ constexpr ScriptAction kActions[] = {
     {"dump", 0, 0, Dump},
     {"delete", 1, 1, NotYet},
     {"void", 1, 1, NotYet},
-    {"click", 1, 3, NotYet},
-    {"right-click", 1, 3, NotYet},
-    {"type", 1, kRestOfLine, NotYet},
-    {"check", 1, 1, NotYet},
+    {"click", 1, 3, Click},
+    {"right-click", 1, 3, RightClick},
+    {"type", 1, kRestOfLine, Type},
+    {"check", 1, 1, Check},
     {"menu", 2, 2, NotYet},
-    {"record", 1, 2, NotYet},
+    {"record", 1, 2, Record},
     {"select", 1, kAnyNumber, NotYet},
     {"batch", 1, kAnyNumber, NotYet},
 };

@@ -69,6 +69,17 @@ void ScriptRunner::SwitchOperator(long operatorId) {
 
 // The host's dialogs answer with what the script chose beforehand (nothing: cancelled).
 void ScriptRunner::WireDialogs() {
+    session_->Host().Records().OnDialogShown = [this](const qv::host::RecordDialogShown& d) {
+        out_ << "record " << d.lngReferType << " " << d.lngID << ": ";
+        if (!d.answer.blnSave) {
+            out_ << "cancel\n";
+            return;
+        }
+        out_ << qv::ui::ValidUtf8(d.answer.strCode) << " " << qv::ui::ValidUtf8(d.answer.strName)
+             << " -> "
+             << (d.lngSavedID ? "saved " + std::to_string(d.lngSavedID) : std::string("refused"))
+             << "\n";
+    };
     session_->Host().SetBillPicker([this](long, long) {
         if (choices_.empty()) return 0L;
         const long id = choices_.front();

@@ -3,12 +3,15 @@
 // step costs the same however many rows there are. Steps: the position of the last row,
 // whether the last row and the current one are shown, PageDown, Ctrl+End (each with the way
 // back, so that every iteration starts alike) and showing the last cell from the top.
-// Argument 0: every row has the default height (positions are arithmetic); 1: the caption row
-// is taller (a tree of one node); 2: every seventh line is hidden and every fiftieth taller, so
-// the tree spans the grid and each question costs O(log n).
+// Also: a column's total after one of its cells changed (the grid keeps the sum by the
+// difference). Argument 0: every row has the default height (positions are arithmetic); 1: the
+// caption row is taller (a tree of one node); 2: every seventh line is hidden and every fiftieth
+// taller, so the tree spans the grid and each question costs O(log n).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "bench/PairTimer.h"
 #include "platform/ui/FlexGrid.h"
@@ -90,10 +93,23 @@ void BM_GridShowLastCell(benchmark::State& state) {
     });
 }
 
+// One cell of a number column changed, then the column's total asked for.
+double Number(const std::string& text, qv::ui::Color) {
+    return std::atof(text.c_str());
+}
+void BM_GridColumnTotalAfterOneChange(benchmark::State& state) {
+    Compare(state, [](FlexGrid& g) {
+        const int row = g.Rows() / 2;
+        g.SetTextMatrix(row, 3, g.TextMatrix(row, 3) == "2.5" ? "4" : "2.5");
+        benchmark::DoNotOptimize(g.ColSum(3, Number));
+    });
+}
+
 BENCHMARK(BM_GridRowPosOfLastRow)->DenseRange(0, 2);
 BENCHMARK(BM_GridRowIsVisible)->DenseRange(0, 2);
 BENCHMARK(BM_GridPageDown)->DenseRange(0, 2);
 BENCHMARK(BM_GridCtrlEnd)->DenseRange(0, 2);
 BENCHMARK(BM_GridShowLastCell)->DenseRange(0, 2);
+BENCHMARK(BM_GridColumnTotalAfterOneChange)->Arg(0);
 
 }  // namespace

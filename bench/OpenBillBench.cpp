@@ -1,19 +1,26 @@
 // Opening a stored bill in the window beside the bare read of its lines: a bill of 10, 1,000
-// and 10,000 lines in an account set on a temporary file. Each iteration reads the lines
-// with the engine alone, then shows the bill as the host does (ShowOldBill), and reports
-// layer/raw as "ratio".
+// and 10,000 lines in an account set on a temporary file. Each iteration reads the lines with
+// the engine alone (its statement prepared once, as the layer's cache does) and shows the bill
+// as the host does (ShowOldBill); the ratio is open/bare (see PairTimer.h). A second benchmark
+// sets opening 10,000 lines beside opening 1,000, and a third reports the peak memory of
+// opening 10,000 lines.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/HeapPeak.h"
+#include "bench/PairTimer.h"
+#include "commands/FrmAskPrice.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/host/ReferenceHost.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageBox.h"
 #include "schema/AccountSet.h"
 #include "shell/InterFace.h"
@@ -21,12 +28,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using qv::db::Value;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 // An account set with the demo records and one more bill of n lines, made by the
 // administrator in an open period, over every unit of the demo items; every tenth line
@@ -38,8 +40,11 @@ struct Fixture {
     std::unique_ptr<qv::InterFace> component;
     std::int64_t billId = 100;
 
-    explicit Fixture(int n) {
-        file = std::filesystem::temp_directory_path() / "qv_bench_open_bill.sqlite";
+    sqlite3_stmt* rawLines = nullptr;  // the bare read's statement, prepared once
+
+    explicit Fixture(int n, bool voided = false) {
+        file = std::filesystem::temp_directory_path() /
+               ("qv_bench_open_bill_" + std::to_string(n) + (voided ? "v" : "") + ".sqlite");
         Remove();
         conn = std::make_unique<qv::db::SqliteConnection>(file.string());
         qv::schema::CreateAccountSet(*conn, true);
@@ -76,6 +81,9 @@ struct Fixture {
                  Value{std::int64_t{i % 10 == 0 ? i / 10 % 5 + 1 : 0}},
                  Value{std::int64_t{i % 10 == 5 ? i / 10 % 7 + 1 : 0}}});
         }
+        if (voided)
+            conn->Execute("UPDATE AskPrice SET blnIsVoid = 1 WHERE lngAskPriceID = $1",
+                          {Value{billId}});
         conn->Commit();
 
         host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
@@ -85,6 +93,7 @@ struct Fixture {
                         &host->FrameForm());
     }
     ~Fixture() {
+        sqlite3_finalize(rawLines);
         component.reset();
         host.reset();
         conn.reset();
@@ -98,9 +107,11 @@ struct Fixture {
 // Every column of every line, straight from the engine.
 double ReadRaw(Fixture& f) {
     sqlite3* db = f.conn->Handle();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, qv::store::kStoredLinesSql, -1, &st, nullptr) != SQLITE_OK)
+    if (!f.rawLines &&
+        sqlite3_prepare_v3(db, qv::store::kStoredLinesSql, -1, SQLITE_PREPARE_PERSISTENT,
+                           &f.rawLines, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
+    sqlite3_stmt* st = f.rawLines;
     sqlite3_bind_int64(st, sqlite3_bind_parameter_index(st, "$1"), f.billId);
     double sum = 0;
     const int columns = sqlite3_column_count(st);
@@ -125,38 +136,158 @@ double ReadRaw(Fixture& f) {
             }
         }
     }
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
     return sum;
 }
 
+// The window has shown the bill once, as in use.
+void OpenOnce(Fixture& f) {
+    f.component->ShowOldBill(f.billId);
+    if (!f.component->GetfrmAskPrice().Loaded() ||
+        f.component->GetfrmAskPrice().getID() != f.billId)
+        throw std::runtime_error("the bill did not open");
+}
+
 void BM_OpenStoredBill(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    Fixture f(n);
-    qv::FrmAskPrice& w = f.component->GetfrmAskPrice();
-    f.component->ShowOldBill(f.billId);  // the window loads once, as in use
-    if (!w.Loaded() || w.getID() != f.billId) throw std::runtime_error("the bill did not open");
-    double layer = 0, raw = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(ReadRaw(f));
-        auto t1 = Clock::now();
-        f.component->ShowOldBill(f.billId);
-        auto t2 = Clock::now();
-        raw += Seconds(t1 - t0);
-        layer += Seconds(t2 - t1);
-        state.SetIterationTime(Seconds(t2 - t1));
-    }
+    Fixture f(static_cast<int>(state.range(0)));
+    OpenOnce(f);
+    qv::bench::PairTimer timer;
+    for (auto _ : state)
+        timer.Time([&] { f.component->ShowOldBill(f.billId); },
+                   [&] { benchmark::DoNotOptimize(ReadRaw(f)); });
     if (!qv::ui::MessageBoxService::Instance().Records().empty())
         state.SkipWithError("a message box was shown");
-    state.counters["raw_ms"] = 1000 * raw / static_cast<double>(state.iterations());
-    state.counters["layer_ms"] = 1000 * layer / static_cast<double>(state.iterations());
-    state.counters["ratio"] = layer / raw;
+    timer.Report(state, "open_ms", "raw_ms", 1e3);
 }
-BENCHMARK(BM_OpenStoredBill)
-    ->Arg(10)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenStoredBill)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Opening 10,000 lines beside opening 1,000: ten times the lines should cost about ten times.
+void BM_OpenStoredBillGrowth(benchmark::State& state) {
+    Fixture small(1000);
+    Fixture large(10000);
+    OpenOnce(small);
+    OpenOnce(large);
+    qv::bench::PairTimer timer;
+    for (auto _ : state)
+        timer.Time([&] { large.component->ShowOldBill(large.billId); },
+                   [&] { small.component->ShowOldBill(small.billId); });
+    timer.Report(state, "lines10000_ms", "lines1000_ms", 1e3);
+}
+BENCHMARK(BM_OpenStoredBillGrowth)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Peak memory of opening a bill of n lines in a window that has shown none yet, beyond what
+// the account set and the window held before: "peak_MB". The rows should be held once, in the
+// grid, not a second time beside it.
+void BM_OpenStoredBillPeakMemory(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fixture f(n);
+        state.ResumeTiming();
+        qv::bench::HeapPeak heap;
+        f.component->ShowOldBill(f.billId);
+        peak = heap.PeakBytes();
+        state.PauseTiming();
+        if (f.component->GetfrmAskPrice().getID() != f.billId)
+            state.SkipWithError("the bill did not open");
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_OpenStoredBillPeakMemory)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The bill window on 10 and on 10,000 lines, side by side, the cursor in the grid on the first
+// line's highest quantity: each step runs on both (see PairTimer.h) and reports 10,000/10 as
+// "ratio", which stays near 1 when the step costs the same however long the bill is.
+struct WindowPair {
+    Fixture small;
+    Fixture large;
+    explicit WindowPair(bool voided) : small(10, voided), large(10000, voided) {
+        for (Fixture* f : {&small, &large}) {
+            OpenOnce(*f);
+            // A low window, so that 10 lines scroll as 10,000 do.
+            qv::ui::Form& form = f->component->GetfrmAskPrice().Form();
+            form.Move(form.Left(), form.Top(), form.Width(), 4800);
+            qv::CAskPrice& c = Controller(*f);
+            c.bytRegion = qv::region::kGrid;
+            c.lngOldRow = 1;
+            c.lngOldCol = qv::gridcol::kQuantityHigh;
+            Grid(*f).SetCurrentCell(1, qv::gridcol::kQuantityHigh);
+            c.PlaceGridEditor(1, qv::gridcol::kQuantityHigh, false);
+            if (Grid(*f).Height() >= 10 * Grid(*f).RowHeight(1))
+                throw std::runtime_error("10 lines fit the grid: nothing would scroll");
+        }
+    }
+    static qv::CAskPrice& Controller(Fixture& f) {
+        return *f.component->GetfrmAskPrice().clsAskPrice();
+    }
+    static qv::ui::FlexGrid& Grid(Fixture& f) { return Controller(f).Ui().Grid(); }
+};
+
+constexpr int kWindowRepeat = 20;  // steps per timed run
+
+template <class Step>
+void CompareWindows(benchmark::State& state, bool voided, Step step) {
+    WindowPair w(voided);
+    qv::bench::PairTimer timer;
+    const auto run = [&](Fixture& f) {
+        for (int k = 0; k < kWindowRepeat; ++k) step(f);
+    };
+    for (auto _ : state) timer.Time([&] { run(w.large); }, [&] { run(w.small); });
+    if (!qv::ui::MessageBoxService::Instance().Records().empty())
+        state.SkipWithError("a message box was shown");
+    timer.Report(state, "lines10000_us", "lines10_us", 1e6 / kWindowRepeat);
+}
+
+// The current cell goes to the last line and back to the first, the editor placed over it
+// each time.
+void BM_BillCellMoveWithEditor(benchmark::State& state) {
+    CompareWindows(state, false, [](Fixture& f) {
+        qv::CAskPrice& c = WindowPair::Controller(f);
+        qv::ui::FlexGrid& g = WindowPair::Grid(f);
+        for (int row : {g.Rows() - 1, 1}) {
+            g.SetCurrentCell(row, qv::gridcol::kQuantityHigh);
+            g.ShowCell(row, qv::gridcol::kQuantityHigh);
+            c.lngOldRow = row;
+            c.PlaceGridEditor(row, qv::gridcol::kQuantityHigh, false);
+        }
+    });
+}
+BENCHMARK(BM_BillCellMoveWithEditor);
+
+// PageDown and PageUp in the bill's grid, as the operator presses them.
+void BM_BillGridPageDown(benchmark::State& state) {
+    CompareWindows(state, false, [](Fixture& f) {
+        qv::ui::FlexGrid& g = WindowPair::Grid(f);
+        qv::ui::PressKey(g, qv::ui::keys::kPageDown);
+        qv::ui::PressKey(g, qv::ui::keys::kPageUp);
+    });
+}
+BENCHMARK(BM_BillGridPageDown);
+
+// Ctrl+End and Ctrl+Home in the bill's grid.
+void BM_BillGridCtrlEnd(benchmark::State& state) {
+    CompareWindows(state, false, [](Fixture& f) {
+        qv::ui::FlexGrid& g = WindowPair::Grid(f);
+        qv::ui::PressKey(g, qv::ui::keys::kEnd, qv::ui::kCtrlMask);
+        qv::ui::PressKey(g, qv::ui::keys::kHome, qv::ui::kCtrlMask);
+    });
+}
+BENCHMARK(BM_BillGridCtrlEnd);
+
+// The whole window of a void bill painted: the grid's lines, the void stamp and the frames.
+void BM_VoidBillPaint(benchmark::State& state) {
+    CompareWindows(state, true, [](Fixture& f) { f.component->GetfrmAskPrice().Form().Refresh(); });
+}
+BENCHMARK(BM_VoidBillPaint);
 
 }  // namespace

@@ -45,6 +45,7 @@ BillControls::BillControls(qv::ui::Form& form)
       noRight_(&form.Get<qv::ui::PictureBox>(ctl::kNoRight)),
       noQuery_(&form.Get<qv::ui::PictureBox>(ctl::kNoQuery)),
       textEditor_(&form.Get<qv::ui::TextBox>(ctl::kTextEditor)),
+      spinEditor_(&form.Get<qv::ui::TextBox>(ctl::kSpinEditor)),
       numberEditor_(&form.Get<qv::ui::NumberEdit>(ctl::kNumberEditor)),
       dateEditor_(&form.Get<qv::ui::DateEdit>(ctl::kDateEditor)),
       templateList_(&form.Get<qv::ui::ComboBox>(ctl::kTemplateList)),

@@ -220,6 +220,7 @@ class BillControls {
 
     // ---- floating editors -----------------------------------------------------------------
     qv::ui::TextBox& TextEditor() const { return *textEditor_; }
+    qv::ui::TextBox& SpinEditor() const { return *spinEditor_; }  // the bill number
     qv::ui::NumberEdit& NumberEditor() const { return *numberEditor_; }
     qv::ui::DateEdit& DateEditor() const { return *dateEditor_; }
     qv::ui::ComboBox& TemplateList() const { return *templateList_; }
@@ -287,6 +288,7 @@ class BillControls {
     qv::ui::PictureBox* noRight_;
     qv::ui::PictureBox* noQuery_;
     qv::ui::TextBox* textEditor_;
+    qv::ui::TextBox* spinEditor_;
     qv::ui::NumberEdit* numberEditor_;
     qv::ui::DateEdit* dateEditor_;
     qv::ui::ComboBox* templateList_;

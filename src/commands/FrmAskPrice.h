@@ -145,14 +145,17 @@ class FrmAskPrice {
     void LoadBillLines(long lngID);
     struct LineColumns;
     class UnitFacts;
-    // Every line of the lines query into the grid, one grid row per line.
-    void WriteLines(db::ResultSet& rs, long lngID);
+    struct LineKeys;
+    // Every line of the bill into the grid, one grid row per line, read forward; the keys
+    // of each line for the steps after the read.
+    void ReadLines(long lngID, std::vector<LineKeys>& lines);
     // One line's cells: quantities and prices per the line's unit, names and ids.
-    void WriteLine(int intRow, const db::ResultSet& rs, const LineColumns& at, UnitFacts& units);
-    struct SourceHeaders;
-    SourceHeaders ReadSourceHeaders(long lngID);
+    LineKeys WriteLine(int intRow, const db::Row& row, const LineColumns& at,
+                       const UnitFacts& units);
     // A line with a source id shows the numbers of its source bill.
-    void WriteSourceNumbers(int intRow, const SourceHeaders& headers);
+    void WriteSourceNumbers(const std::vector<LineKeys>& lines);
+    // The partner's own item code and name, and the packing, once per item and unit.
+    void WriteItemDefaults(const std::vector<LineKeys>& lines);
     int SayOnWindow(const std::string& strText, int intFlags, const std::string& strTitle);
     void CloseWaitWindow();
 
@@ -248,6 +251,14 @@ class FrmAskPrice {
     void RegisterWithHost();
     // Puts the focus back on the current place of the cursor.
     void RestoreFocus();
+
+    // EDITING-BLOCK: the window's events that place and commit the floating editors.
+    // Wires the mouse events of the fields, head boxes, panel, grid, note and check boxes and
+    // the events of the editors to the controller.
+    void WireEditorEvents();
+    // A mouse press first makes this window the host's active child.
+    void ActivateOnMouse();
+    // END-EDITING-BLOCK
 
     // ---- approval state (status tag of lblMemo(4)) --------------------------------------
     // Re-reads the stored bill's approval status and remark.

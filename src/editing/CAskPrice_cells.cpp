@@ -19,6 +19,17 @@ bool InsideGrid(const qv::ui::FlexGrid& grid, long row, long col) {
     return row >= 0 && col >= 0 && row < grid.Rows() && col < grid.Cols();
 }
 
+// A number cell's text without its sign, in red when it had one; a zero leaves the cell empty.
+void WriteSignedCell(qv::ui::FlexGrid& grid, int row, int col, std::string text, bool zero) {
+    if (text.front() == '-') {
+        grid.SetCellForeColorAt(row, col, kNegative);
+        grid.SetTextMatrix(row, col, text.substr(1));
+    } else {
+        grid.SetCellForeColorAt(row, col, kNormal);
+        grid.SetTextMatrix(row, col, zero ? std::string() : std::move(text));
+    }
+}
+
 }  // namespace
 
 bool CAskPrice::IsNumberColumn(long lngCol) const {
@@ -39,18 +50,26 @@ void CAskPrice::WriteGrd(const std::string& strText, long lngRow, long lngCol, b
         return;
     }
     // A caller that does not keep the current cell leaves it on the written cell; one that
-    // keeps it sees no move at all (the colour is set on the cell itself).
+    // keeps it sees no move at all (the colour is set on the cell itself). The move enters
+    // nothing.
+    const auto unbound = shell::Restore(blnCtrlBinding, false);
     if (!blnBackRowCol) grid.SetCurrentCell(row, col);
-    if (text.front() == '-') {
-        grid.SetCellForeColorAt(row, col, kNegative);
-        grid.SetTextMatrix(row, col, text.substr(1));
-    } else if (text::TextToDbl(text) != 0) {
-        grid.SetCellForeColorAt(row, col, kNormal);
-        grid.SetTextMatrix(row, col, std::move(text));
-    } else {
-        grid.SetCellForeColorAt(row, col, kNormal);
-        grid.SetTextMatrix(row, col, "");
+    const bool zero = text.front() != '-' && text::TextToDbl(text) == 0;
+    WriteSignedCell(grid, row, col, std::move(text), zero);
+}
+
+void CAskPrice::WriteNumberCell(long lngRow, long lngCol, std::string strNumber) {
+    if (!frm_) return;
+    auto& grid = Ui().Grid();
+    if (!InsideGrid(grid, lngRow, lngCol)) return;
+    const int row = static_cast<int>(lngRow), col = static_cast<int>(lngCol);
+    const auto quiet = shell::Restore(blnRefresh, false);
+    if (!IsNumberColumn(lngCol) || strNumber.empty()) {
+        grid.SetTextMatrix(row, col, std::move(strNumber));
+        return;
     }
+    const bool zero = strNumber.find_first_of("123456789") == std::string::npos;
+    WriteSignedCell(grid, row, col, std::move(strNumber), zero);
 }
 
 std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) {
@@ -61,6 +80,7 @@ std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) 
     if (!IsNumberColumn(lngCol)) return grid.TextMatrix(row, col);
 
     const auto quiet = shell::Restore(blnRefresh, false);
+    const auto unbound = shell::Restore(blnCtrlBinding, false);
     if (!blnBackRowCol) grid.SetCurrentCell(row, col);
     const bool negative = grid.CellForeColorAt(row, col) == kNegative;
     std::string text = text::RemoveChar(grid.TextMatrix(row, col), ",");

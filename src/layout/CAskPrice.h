@@ -20,6 +20,7 @@ class Control;
 class Form;
 class FlexGrid;
 class QuantityEdit;
+class ReferenceList;
 struct Message;
 }  // namespace qv::ui
 
@@ -146,8 +147,11 @@ class CAskPrice {
     void ApplyColumnSettings();
     long getFieldID(int intIndex) const;
     void setFieldID(int intIndex, long lngid);
-    // Shows code and name for every stored id of the head, the reference fields and the grid.
+    // Shows code and name for every stored id of the head, the reference fields and the grid,
+    // asking the host once for each distinct id.
     void ctrID2Name();
+    // The same for the ids of one grid line only (a line that was edited or added).
+    void ctrID2NameOfRow(long lngRow);
     void ColIsGray(int intColNo);
     void CellIsGray(int intRowNo, int intColNo);
     // Maintains the master record behind the open lookup editor: 0 new, 1 edit, 2 delete.
@@ -170,6 +174,9 @@ class CAskPrice {
     bool setItemproperty(long lngRow, long lngItemID);
     // Rebuilds the whole list from the item ids of the grid, asking once per distinct item.
     void setAllItemproperty();
+    // The records of the rows from intFirstRow on, for their items in order (one per row),
+    // asking once per distinct item; the rows before keep an empty record.
+    void setItempropertyOfRows(int intFirstRow, const std::vector<long>& lngItemIDs);
     const std::vector<shell::ItemInfo>& ItemInfoList() const { return itemInfos_; }
     // Code and name of a storage position; "" for 0 or an unknown position.
     std::string GetPosition(long lngPositionID);
@@ -181,6 +188,10 @@ class CAskPrice {
     // Grid cells: a number column shows a negative value in red without its sign and a zero
     // as an empty cell; reading gives the plain signed value back without grouping commas.
     void WriteGrd(const std::string& strText, long lngRow, long lngCol, bool blnBackRowCol);
+    // WriteGrd of a number formatted from its value (no blanks, no grouping to read): whether
+    // it shows zero is seen from its digits, so the text is not read back. The current cell
+    // stays.
+    void WriteNumberCell(long lngRow, long lngCol, std::string strNumber);
     std::string strGrdCell(long lngRow, long lngCol, bool blnBackRowCol);
     // Called after every change that may change column totals (the totals row draws them).
     void WriteTotal();
@@ -194,6 +205,10 @@ class CAskPrice {
     void EndLineLookups();
 
   private:
+    struct ShownNames;
+    // Names for the ids of one grid row's reference columns, each id asked for once per names.
+    void RowIdsToNames(int intRow, ShownNames& names);
+
     // The steps of GetANewBill.
     // The account date's period; a bill that may be edited, not printed.
     void StartNewBill(const std::string& strToday);
@@ -379,18 +394,150 @@ class CAskPrice {
   public:
     // END-SAVE-BLOCK
 
-    // NUMBER-CHECKS-STUB: editing operations the save calls; their bodies live in
-    // store/CAskPrice_numberChecksStub.cpp until the editing work provides them.
+
+    // EDITING-BLOCK: placing the floating editor over a field or cell, committing what was
+    // typed or chosen, and the basic line operations.
+    // ---- what the editor's place held when it was placed ----------------------------------------
+    std::string strOldText;  // the place's text ("" for a caption of one blank)
+    long lngOldID = 0;       // the place's stored id (field lngID, head tag, id column)
+
+    // ---- placing the editor (editing/CAskPrice_placement.cpp)
+    // ------------------------------------- Nothing may be entered on the head, the fields or the
+    // memo: the content is hidden, the bill is approved, closed, printed (without the right to
+    // change printed bills) or not in edit mode.
+    bool blnEntryBlocked();
+    // The editor over header or footer field lblField(index); blnDropDown opens its list.
+    void Field_Click(int index, bool blnDropDown);
+    // A mouse button on a field: the right one refreshes the host's edit menu, the left one
+    // enters the field, dropping its list when the press lies on the drop button.
+    void Field_MouseUp(int index, int button, int x, int y);
+    // The editor over a head box (a caption index stands for the box beside it).
+    void Head_Click(int index, bool blnDropDown);
+    // The editor over the note lblMemo(1); the other footer labels take none.
+    void Memo_Click(int index, bool blnDropDown);
+    // The editor over the grid's current cell.
+    void grdCol_EnterCell();
+    // Loads a cell's value into the placed editor.
+    void Grid2Button(long lngRowno, long lngColNo);
+    // Commits a placed, visible editor.
+    void SaveInputCtr();
+    // Moves a visible editor out of sight.
+    void InputCtrInvisible();
+    // Brings the placed editor back to the stored value of its place.
+    void Reload();
+    // A lookup editor without a chosen entry refreshes itself.
+    void setRefer(int index);
+
+    // ---- events of the editors and the window (editing/CAskPrice_editorEvents.cpp) ------------
+    // A list entry was chosen in refInput(index): committed at once where the choice decides
+    // other values (unit, position, currency, partner, template).
+    void refInput_Choose(int index);
+    // The flexible-input control asks to add (0), change (1) or delete (2) its record.
+    void FlexEvent(int bytEvent);
+    // The flexible-input control holds a typed text that matches no record.
+    void FlexNoMatch(const std::string& strPrompt);
+    // The bill number box changed: every character a number may not hold is taken out.
+    void SpinInput_Change();
+    // A check box was clicked (by the operator or by code while change events are on).
+    void CHK_CLICK(int index);
+    // A mouse button on the window or on its panel: the right one commits and parks the editor
+    // and puts the cursor on the first button.
+    void Form_MouseUp(int button);
+    void LblBack_MouseUp(int button);
+
+    // ---- committing (editing/CAskPrice_commit*.cpp)
+    // ------------------------------------------------ Commits the placed editor into its place;
+    // false only when nothing is placed.
+    bool SaveInput2Form(bool blnMoveCtr);
+    // Writes the editor's value into a grid cell with everything that follows from it.
+    bool Button2Grid(long lngRowno, long lngColNo);
+    // The controller's message box: the wait window closes before a warning or a question, and
+    // the answer is No while the window is not shown yet.
+    int ShowMsgOther(long hwnd, const std::string& lpText, int wType, const std::string& lpCaption);
+
+    // ---- lines (editing/CAskPrice_rows.cpp)
+    // ------------------------------------------------------ A mouse press on the grid (left in
+    // edit mode, or any right press) as a current cell.
+    void GrdCol_Mouseup(int Button, int Shift, int x, int y);
+    // An empty line before the current one (true) or at the end (false).
+    void InsertARow(bool blnBeforeOrAppend, bool blnSetItem);
+    // The line has an item.
+    bool blnNotNullRow(long lngRow);
+    // The line is stored (it has an id).
+    bool rowIsDone(long RowID);
+
+    // ---- the window's number proposal
+    // ------------------------------------------------------------ The number the window proposed
+    // for a new bill and the date it was proposed for; blnOwn is false while the window holds a
+    // stored bill's number.
+    struct NumberProposal {
+        std::string strNumber;
+        std::string strDate;
+        bool blnOwn = false;
+    };
+    std::function<NumberProposal()> OnReadProposal;
+    std::function<void(const NumberProposal&)> OnWriteProposal;
+    // Puts the focus back on the place of the cursor (after a message box).
+    std::function<void()> OnRestoreFocus;
+
+  private:
+    // The steps of the commit.
+    // The editor's chosen record id; the position column keeps it in list column 5.
+    long ChosenID() const;
+    // A reference editor with a typed text that matches no record asks to add one; true when
+    // the commit must stop.
+    bool RefusedReference();
+    // A date editor's text as "yyyy-mm-dd"; false (after the message) when it is no date.
+    bool DateAccepted();
+    void CommitHead();
+    void CommitField();
+    void CommitGrid();
+    void CommitMemo();
+    // The bill is changed when the place's id or text differs from what it held.
+    void MarkChangedPlace();
+    // The field rules that follow a new value.
+    void TakeCurrency(double dblOldRate);
+    // A bill date in another period draws that period's number; false when it is refused.
+    bool TakeBillDate(const std::string& strDate);
+    void TakeDepartment();
+    void TakeDueDateFromTerm();
+    void TakePartnerDefaults(long lngPartnerID);
+    // The grid rules that follow a new value.
+    void TakeUnit(long lngRow, long lngNewUnitID);
+    void TakeItem(long lngRow, long lngItemID, const std::string& strText);
+    void TakeNumber(long lngRow, long lngCol, const std::string& strText);
+    // The totals after the cell (row, column) took a new value.
+    void TotalsAfterCell(long lngRow, long lngCol);
+
+    // The steps of placing.
+    // Commits the placed editor and moves it out of sight.
+    void CommitAndPark(int intTop = -1000, int intWidth = 500);
+    // Fills a lookup editor with the host's list of a lookup type.
+    void LoadLookup(qv::ui::ReferenceList& list, long lngReferType,
+                    const shell::ReferFilter& filter, bool blnMaintain);
+    // The lookup list of a grid column for the row.
+    qv::ui::ReferenceList& LoadColumnLookup(long lngRow, long lngCol);
+    // Shows, raises and focuses the placed editor, ignoring what the control refuses.
+    void ShowEditor();
+    // The item uses custom item k and does not fix it.
+    bool CustomEnterable(long lngRow, int k);
+
+    std::string strRateFormat_ = "0.0000";  // the exchange rate's decimals of the bill's currency
+    bool blnPlacingEditor_ = false;         // the grid editor is being placed: scrolls only scroll
+
+  public:
+    // END-EDITING-BLOCK
+
+    // NUMBERING-BLOCK: the number checks when the number field is left.
+    // False only when the price check of the grid refuses the move; a duplicate number (or one
+    // out of order) is put back to the number shown.
     bool DataValid_LostFocus();
+    // 0 when the number keeps the order of the bill dates; 255 when an earlier bill has a
+    // number not below it, 1 when a later bill has one not above it.
     int CheckNumberOrder(qv::ui::Form* frm, const std::string& strDate, long lngReceiptTypeID,
                          const std::string& strPrefix, long lngNumber, long lngBillID,
                          bool blnShowMsg, long lngOrganizationID);
-    void Field_Click(int index, bool blnDropDown);
-    void Head_Click(int index, bool blnDropDown);
-    void grdCol_EnterCell();
-    void SaveInputCtr();
-    int ShowMsgOther(long hwnd, const std::string& lpText, int wType, const std::string& lpCaption);
-    // END-NUMBER-CHECKS-STUB
+    // END-NUMBERING-BLOCK
 
     // ---- geometry and drawing (layout of the window) ------------------------------------------
     // Lays the whole window out from its inner size, the catalogue and the template.
@@ -467,8 +614,8 @@ class CAskPrice {
     // with its "..." button at its right end.
     void AlignFooterRow();
 
-    // Commits the open editor before it is moved, and writes the editor's value into the
-    // remembered cell; they stand for the editing operations until those exist.
+    // Commits the open editor before it is moved, and writes the grid editor's value into the
+    // remembered cell (without the checks of leaving it) when the grid scrolls under it.
     bool CommitOpenEditor();
     void WriteEditorToRememberedCell();
     long LookColor(int intIndex, bool blnErase) const;

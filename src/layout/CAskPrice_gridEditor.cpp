@@ -152,6 +152,11 @@ void CAskPrice::ButtonLocal(long lngRowno, long lngColNo, bool blnCtrNotResize) 
 
 void CAskPrice::grdCol_Scroll() {
     if (!frm_) return;
+    // While the editor is being placed, its cell is scrolled into view: nothing to write yet.
+    if (blnPlacingEditor_) {
+        Step([&] { PlaceTotals(); });
+        return;
+    }
     // The edited value goes into its cell before the editor leaves it (the write needs the
     // editor still in place).
     Control* editor = ctrInput_;

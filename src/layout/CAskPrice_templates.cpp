@@ -3,6 +3,9 @@
 // maintenance of master records from a lookup list.
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
@@ -172,6 +175,12 @@ void CAskPrice::setFieldID(int intIndex, long lngid) {
     Fields[static_cast<std::size_t>(intIndex)].lngID = static_cast<std::int32_t>(lngid);
 }
 
+// The shown text of each (lookup type, id) asked for so far; none for an id the host does
+// not know.
+struct CAskPrice::ShownNames {
+    std::map<std::pair<long, long>, std::optional<std::string>> texts;
+};
+
 void CAskPrice::ctrID2Name() {
     if (!frm_ || !ctx_.clsBusinessPub) return;
     auto& pub = *ctx_.clsBusinessPub;
@@ -201,18 +210,40 @@ void CAskPrice::ctrID2Name() {
                 ui.Field(i).SetCaption(code + " " + name);
         });
     }
-    // The item column keeps the code, name and style it was loaded with.
+    // Each id of the grid is asked for once.
+    ShownNames names;
     auto& grid = ui.Grid();
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        for (int c = gridcol::kCustom0; c < kColumnCount; ++c) {
-            const ColumnInfo& col = Columns[static_cast<std::size_t>(c)];
-            if (col.bytIDCol == 0) continue;
-            Step([&] {
-                const long id = text::TextToLng(grid.TextMatrix(r, col.bytIDCol));
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) RowIdsToNames(r, names);
+}
+
+void CAskPrice::ctrID2NameOfRow(long lngRow) {
+    if (!frm_ || !ctx_.clsBusinessPub) return;
+    const auto& grid = Ui().Grid();
+    if (lngRow < grid.FixedRows() || lngRow >= grid.Rows()) return;
+    ShownNames names;
+    RowIdsToNames(static_cast<int>(lngRow), names);
+}
+
+void CAskPrice::RowIdsToNames(int intRow, ShownNames& names) {
+    auto& pub = *ctx_.clsBusinessPub;
+    auto& grid = Ui().Grid();
+    // The item column keeps the code, name and style it was loaded with.
+    for (int c = gridcol::kCustom0; c < kColumnCount; ++c) {
+        const ColumnInfo& col = Columns[static_cast<std::size_t>(c)];
+        if (col.bytIDCol == 0) continue;
+        shell::Step([&] {
+            const long id = text::TextToLng(grid.TextMatrix(intRow, col.bytIDCol));
+            const auto key = std::make_pair(static_cast<long>(col.lngReferType), id);
+            auto it = names.texts.find(key);
+            if (it == names.texts.end()) {
+                std::string code, name;
+                std::optional<std::string> shown;
                 if (pub.GetCodeName(col.lngReferType, id, code, name))
-                    grid.SetTextMatrix(r, c, text::Trim(code).empty() ? name : code + " " + name);
-            });
-        }
+                    shown = text::Trim(code).empty() ? name : code + " " + name;
+                it = names.texts.emplace(key, std::move(shown)).first;
+            }
+            if (it->second) grid.SetTextMatrix(intRow, c, *it->second);
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 // The item information kept per grid row, as the host's business service gives it for the
 // row's item, and what the bill and the host read from it.
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -23,18 +24,26 @@ bool CAskPrice::setItemproperty(long lngRow, long lngItemID) {
 
 void CAskPrice::setAllItemproperty() {
     if (!frm_) return;
-    auto& grid = Ui().Grid();
-    itemInfos_.assign(static_cast<std::size_t>(grid.Rows()), shell::ItemInfo{});
+    const auto& grid = Ui().Grid();
+    std::vector<long> items;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        items.push_back(text::TextToLng(grid.TextMatrix(r, gridcol::kItemId)));
+    setItempropertyOfRows(grid.FixedRows(), items);
+}
+
+void CAskPrice::setItempropertyOfRows(int intFirstRow, const std::vector<long>& lngItemIDs) {
+    const auto first = static_cast<std::size_t>(std::max(0, intFirstRow));
+    itemInfos_.assign(first + lngItemIDs.size(), shell::ItemInfo{});
     // The first row that holds each item; later rows with the same item copy its record.
     std::unordered_map<long, std::size_t> firstRowOfItem;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        const long item = text::TextToLng(grid.TextMatrix(r, gridcol::kItemId));
-        const auto row = static_cast<std::size_t>(r);
+    for (std::size_t i = 0; i < lngItemIDs.size(); ++i) {
+        const long item = lngItemIDs[i];
+        const std::size_t row = first + i;
         if (const auto it = firstRowOfItem.find(item); it != firstRowOfItem.end()) {
             itemInfos_[row] = itemInfos_[it->second];
             continue;
         }
-        setItemproperty(r, item);
+        setItemproperty(static_cast<long>(row), item);
         firstRowOfItem.emplace(item, row);
     }
 }

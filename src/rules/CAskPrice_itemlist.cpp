@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/BillControls.h"
+#include "editing/LookupRows.h"
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/TextConvert.h"
@@ -14,9 +15,7 @@ namespace qv {
 
 namespace {
 
-// Id, code, name and style of an item in the list's query; later columns are extra cells.
-constexpr std::size_t kIdColumn = 0;
-constexpr std::size_t kFirstNamed = 1;  // code, name and style make the text of a row
+// Code, name and style make the text of a chosen item; the unit follows as a list cell.
 constexpr std::size_t kNamedColumns = 3;
 
 // List column widths in twips (column 5, the unit, is kept but not shown).
@@ -24,23 +23,6 @@ constexpr struct {
     int col;
     int width;
 } kListWidths[] = {{2, 1900}, {3, 3700}, {4, 1500}, {5, 0}};
-
-std::vector<qv::ui::ReferenceRow> ItemRows(const db::ResultSet& rs) {
-    std::vector<qv::ui::ReferenceRow> rows;
-    rows.reserve(rs.RowCount());
-    for (std::size_t r = 0; r < rs.RowCount(); ++r) {
-        qv::ui::ReferenceRow row;
-        row.id = static_cast<long>(db::ToInt64(rs.ValueAt(r, kIdColumn)));
-        for (std::size_t c = kFirstNamed; c < rs.ColumnCount(); ++c) {
-            std::string cell = text::Trim(db::ToText(rs.ValueAt(r, c), ""));
-            if (c < kFirstNamed + kNamedColumns && !cell.empty())
-                row.text += (row.text.empty() ? "" : " ") + cell;
-            row.cells.push_back(std::move(cell));
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
 
 }  // namespace
 
@@ -66,10 +48,8 @@ void CAskPrice::AddReferOfItem(bool bForce) {
     list.SetQueryText(query.strSQL);
     const db::ResultSet rs =
         ctx_.clsAccountBase->AccountConnection().Query(query.strSQL, query.params);
-    std::vector<std::string> names;
-    for (std::size_t c = 0; c < rs.ColumnCount(); ++c) names.push_back(rs.ColumnName(c));
-    list.SetColumnNames(std::move(names));
-    list.SetRows(ItemRows(rs));
+    list.SetColumnNames(editing::LookupColumnNames(rs));
+    list.SetRows(editing::LookupRows(rs, kNamedColumns));
     for (const char* entry : {qv::ui::kEntryNew, qv::ui::kEntryEdit, qv::ui::kEntryDelete})
         list.AddFixedEntry(entry);
 

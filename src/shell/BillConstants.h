@@ -23,18 +23,27 @@ namespace lookup {
 inline constexpr long kPartner = 1;
 inline constexpr long kDepartment = 2;
 inline constexpr long kCurrency = 5;
+inline constexpr long kTerm = 6;
+inline constexpr long kPosition = 10;
 inline constexpr long kTemplate = 21;
+inline constexpr long kAddress = 24;  // the partner's delivery addresses
 inline constexpr long kUnit = 28;
 inline constexpr long kTax = 29;
 inline constexpr long kOperator = 34;
 inline constexpr long kEmployee = 55;
 inline constexpr long kBillItems = -19;  // the record service's item list of a bill
+inline constexpr long kFlexible = -4;    // the flexible-accounting codes
+// The lookup types (and data-right kinds) of custom items 0 to 5.
+inline constexpr long kCustoms[] = {20, 12, 13, 14, 15, 16};
+// A partner list narrowed to suppliers.
+inline constexpr long kSuppliersOnly = 1;
 }  // namespace lookup
 
 // Windows message-box flags as the bill uses them.
 namespace msgflag {
 inline constexpr int kOkOnly = 0;
 inline constexpr int kExclamation = 48;
+inline constexpr int kInformation = 64;
 inline constexpr int kOkExclamation = 8240;  // task-modal
 inline constexpr int kOkStop = 8208;
 inline constexpr int kOkInformation = 8256;

@@ -144,6 +144,7 @@ void FrmAskPrice::WireEvents() {
         r.OnEdit = [c] { c->refNewEditDel(1); };
         r.OnDelete = [c] { c->refNewEditDel(2); };
     });
+    WireEditorEvents();
 }
 
 std::string FrmAskPrice::QuickSection() const {
@@ -229,6 +230,9 @@ void FrmAskPrice::ResponseMessage() {
                 controller_->AddReferOfItem(true);
                 break;
             case notice::kTemplatesChanged:
+                // The templates changed: the template box open on the head offers them anew.
+                if (controller_->bytRegion == region::kHead && controller_->bytIndex > head::kType)
+                    controller_->Head_Click(head::kTemplate, false);
                 messages.Remove(key);
                 break;
             case notice::kBillChanged:

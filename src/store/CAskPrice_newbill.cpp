@@ -11,6 +11,7 @@
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "shell/WindowConstants.h"
 
 namespace qv {
 
@@ -52,6 +53,11 @@ void CAskPrice::GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTyp
 }
 
 void CAskPrice::StartNewBill(const std::string& strToday) {
+    // An editor left open on the bill before has nothing to commit into this one.
+    if (ctrInput_) {
+        ctrInput_->Move(window::kParked, window::kParked);
+        ctrInput_ = nullptr;
+    }
     lngOldRow = 0;
     blnRefresh = false;
     shell::AccountPeriodInfo period;

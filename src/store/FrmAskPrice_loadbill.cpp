@@ -1,10 +1,20 @@
 // Loading a stored bill's header and lines into the window. Quantities and prices are
 // stored per base unit of the item and shown per the line's unit; the numbers of the
-// source bills a line came from are read again from the source headers.
-#include <cmath>
+// source bills a line came from are read from the source headers.
+//
+// The lines are read forward, each straight from the statement into its grid row, so they
+// are never held twice. While the read is open the connection runs nothing else: what the
+// lines need of the host per unit is asked before the read, and what they need per item,
+// per partner's item and per source bill after it, from the ids gathered while reading.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "commands/FrmAskPrice.h"
+#include "platform/db/Cursor.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
@@ -25,35 +35,43 @@ namespace qv {
 namespace {
 
 using qv::ui::CheckBox;
+using Kind = db::CellView::Kind;
 
 // A text column as shown: trimmed, a null as the given text.
-std::string Text(const db::Value& v, const char* nullText = "") {
-    if (db::IsNull(v)) return nullText;
-    if (const auto* text = std::get_if<std::string>(&v)) return text::Trim(*text);
+std::string Text(const db::CellView& v, const char* nullText = "") {
+    if (v.kind == Kind::Null) return nullText;
+    if (v.kind == Kind::Text) return text::Trim(v.text);
     return text::Trim(db::ToText(v));
 }
 
-std::string IdText(const db::Value& v, const char* nullText) {
-    return db::IsNull(v) ? std::string(nullText) : std::to_string(db::ToInt64(v));
+std::string IdText(const db::CellView& v, const char* nullText) {
+    return v.kind == Kind::Null ? std::string(nullText) : std::to_string(db::ToInt64(v));
 }
 
-double Number(const db::Value& v, double nullValue = 0) {
-    return db::ToDouble(v, nullValue);
+// A source line id of a line; none for a null.
+constexpr std::int64_t kNoSource = std::numeric_limits<std::int64_t>::min();
+std::int64_t SourceId(const db::CellView& v) {
+    return v.kind == Kind::Null ? kNoSource : db::ToInt64(v);
 }
 
 }  // namespace
 
-// The header texts of each source line of the bill, by source line id.
-struct FrmAskPrice::SourceHeaders {
-    using Texts = std::unordered_map<long, std::vector<std::string>>;
-    Texts plans;
-    Texts requisitions;
-    Texts saleOrders;
+// What the steps after the read need of one line, gathered while it is read.
+struct FrmAskPrice::LineKeys {
+    long item = 0;
+    long unit = 0;
+    std::int64_t plan = kNoSource;
+    std::int64_t requisition = kNoSource;
+    std::int64_t saleOrder = kNoSource;
+    // The stored line behind the row, remembered for the next save.
+    long lineId = 0;
+    long storedRowId = 0;
+    std::array<double, 7> stored{};
 };
 
 // Positions of the lines query's columns, found by name once per bill.
 struct FrmAskPrice::LineColumns {
-    explicit LineColumns(const db::ResultSet& rs)
+    explicit LineColumns(const db::Row& rs)
         : detailId(rs.ColumnIndex("lngAskPriceDetailID")),
           factor(rs.ColumnIndex("DblFactor")),
           digit(rs.ColumnIndex("bytDigit")),
@@ -81,7 +99,8 @@ struct FrmAskPrice::LineColumns {
           saleLine(rs.ColumnIndex("lngSaleOrderDetailID")),
           requisitionLine(rs.ColumnIndex("lngAskPurchaseDetailID")),
           planLine(rs.ColumnIndex("lngPurchasePlanDetailID")),
-          sign(rs.ColumnIndex("blnClientSign")) {
+          sign(rs.ColumnIndex("blnClientSign")),
+          rowId(rs.ColumnIndex("lngRowID")) {
         for (int k = 0; k < gridcol::kCustomCount; ++k) {
             customName[k] = rs.ColumnIndex("Custom" + std::to_string(k));
             customId[k] = rs.ColumnIndex("lngCustomID" + std::to_string(k));
@@ -90,28 +109,33 @@ struct FrmAskPrice::LineColumns {
 
     std::size_t detailId, factor, digit, itemName, unitName, positionName, jobName, taxName, itemId,
         unitId, positionId, jobId, taxId, low, high, priceTax, price, discount, promise, reserve1,
-        reserve2, dateReserve, number1, number2, saleLine, requisitionLine, planLine, sign;
+        reserve2, dateReserve, number1, number2, saleLine, requisitionLine, planLine, sign, rowId;
     std::size_t customName[gridcol::kCustomCount], customId[gridcol::kCustomCount];
 };
 
-// What a line needs of its unit from the host, asked once per unit of the bill.
+// What a line needs of its unit from the host, asked once per unit of the bill before the
+// lines are read.
 class FrmAskPrice::UnitFacts {
   public:
-    explicit UnitFacts(shell::clsBusinessPub& pub) : pub_(pub) {}
     struct Facts {
         double dblFactor;
         int bytDigit;
     };
-    const Facts& Of(long unit) {
-        auto it = units_.find(unit);
-        if (it == units_.end())
-            it = units_.emplace(unit, Facts{pub_.dblUnitFactor(unit), pub_.bytUnitDigit(unit)})
-                     .first;
-        return it->second;
+    UnitFacts(shell::clsBusinessPub& pub, db::Connection& conn, long lngID) {
+        conn.QueryEach(store::kStoredUnitsSql, {db::Id(lngID)}, [&](const db::Row& row) {
+            const long unit = static_cast<long>(row.GetLong(0));
+            units_.emplace(unit, Facts{0, 0});
+        });
+        for (auto& [unit, facts] : units_)
+            facts = Facts{pub.dblUnitFactor(unit), pub.bytUnitDigit(unit)};
+    }
+    // A unit the bill gained after its units were asked for takes what its line read.
+    Facts Of(long unit, double dblLineFactor, int bytLineDigit) const {
+        const auto it = units_.find(unit);
+        return it != units_.end() ? it->second : Facts{dblLineFactor, bytLineDigit};
     }
 
   private:
-    shell::clsBusinessPub& pub_;
     std::unordered_map<long, Facts> units_;
 };
 
@@ -283,19 +307,38 @@ void FrmAskPrice::LoadBillLines(long lngID) {
     c.ctrID2Name();
     c.setGrdAlign();
 
-    // When the lines cannot be read the grid keeps one empty line.
-    db::ResultSet rs;
-    const bool opened = shell::IgnoreFailure([&] {
-        rs =
-            ctx_.clsAccountBase->AccountConnection().Query(store::kStoredLinesSql, {db::Id(lngID)});
-    });
-    if (!opened)
-        grid.SetRows(grid.FixedRows() + 1);
-    else if (!rs.Empty())
-        WriteLines(rs, lngID);
+    {
+        grid.SetRedraw(false);
+        shell::OnExit redrawOn([&grid] { grid.SetRedraw(true); });
+        // When the lines cannot be read the grid keeps one empty line.
+        std::vector<LineKeys> lines;
+        if (!shell::IgnoreFailure([&] { ReadLines(lngID, lines); })) {
+            lines.clear();
+            grid.SetRows(grid.FixedRows());
+            grid.SetRows(grid.FixedRows() + 1);
+        }
+        if (!lines.empty()) {
+            WriteSourceNumbers(lines);
+            WriteItemDefaults(lines);
+        }
+        // Item information per line, asked once per item.
+        if (lines.empty()) {
+            c.setAllItemproperty();
+        } else {
+            std::vector<long> items;
+            items.reserve(lines.size());
+            for (const LineKeys& k : lines) items.push_back(k.item);
+            c.setItempropertyOfRows(grid.FixedRows(), items);
+        }
+        // What each line shows and the stored numbers behind it, for the next save.
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const LineKeys& k = lines[i];
+            RememberShownLine(k.lineId, grid.FixedRows() + static_cast<long>(i), k.storedRowId,
+                              k.stored);
+        }
+    }
 
-    // After the lines: item information per line, and what the maker and the status allow.
-    c.setAllItemproperty();
+    // What the maker and the status allow.
     const long op = ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
     c.SetcmdButtonEnabled(button::kSelectSources,
                           ui.MakerId() == op && ui.Status() != status::kApproved);
@@ -308,51 +351,38 @@ void FrmAskPrice::LoadBillLines(long lngID) {
     c.blnIsChanged = false;
 }
 
-void FrmAskPrice::WriteLines(db::ResultSet& rs, long lngID) {
-    CAskPrice& c = *controller_;
-    BillControls& ui = Ui();
-    auto& grid = ui.Grid();
-    grid.SetRedraw(false);
-    shell::OnExit redrawOn([&grid] { grid.SetRedraw(true); });
-    c.BeginLineLookups();
-    shell::OnExit lookupsEnd([&c] { c.EndLineLookups(); });
-
-    const LineColumns at(rs);
-    const SourceHeaders sources = ReadSourceHeaders(lngID);
-    UnitFacts units(*ctx_.clsBusinessPub);
-    const long partner = ui.PartnerId();
-    const int first = grid.FixedRows();
-    const std::size_t rowId = rs.ColumnIndex("lngRowID");
-    grid.SetRows(first + static_cast<int>(rs.RowCount()));
-    for (int r = first; !rs.Eof(); rs.MoveNext(), ++r) {
-        WriteLine(r, rs, at, units);
-        WriteSourceNumbers(r, sources);
-        const long item = static_cast<long>(db::ToInt64(rs.At(at.itemId)));
-        const long unit = static_cast<long>(db::ToInt64(rs.At(at.unitId)));
-        c.WriteClientItemInfo(item, partner, r);
-        c.WritePackSpec(item, unit, r);
-        // What the line shows and the stored numbers behind it, for the next save.
-        const auto n = [&](std::size_t column) { return Number(rs.At(column)); };
-        RememberShownLine(static_cast<long>(db::ToInt64(rs.At(at.detailId))), r,
-                          static_cast<long>(db::ToInt64(rs.At(rowId))),
-                          {n(at.low), n(at.high), n(at.priceTax), n(at.price), n(at.discount),
-                           n(at.number1), n(at.number2)});
+void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
+    auto& grid = Ui().Grid();
+    auto& conn = ctx_.clsAccountBase->AccountConnection();
+    const UnitFacts units(*ctx_.clsBusinessPub, conn, lngID);
+    db::Cursor rows = conn.OpenCursor(store::kStoredLinesSql, {db::Id(lngID)});
+    const LineColumns at(*rows);
+    // The grid grows a block of rows at a time, so that its shape is settled once a block,
+    // and ends at the last line.
+    constexpr int kRowsAtOnce = 256;
+    int r = grid.FixedRows();
+    for (; rows.Next(); ++r) {
+        if (r >= grid.Rows()) grid.SetRows(r + kRowsAtOnce);
+        lines.push_back(WriteLine(r, *rows, at, units));
     }
+    grid.SetRows(r);
 }
 
-void FrmAskPrice::WriteLine(int intRow, const db::ResultSet& rs, const LineColumns& at,
-                            UnitFacts& units) {
+FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, const LineColumns& at,
+                                             const UnitFacts& units) {
     CAskPrice& c = *controller_;
-    auto& pub = *ctx_.clsBusinessPub;
     auto& grid = Ui().Grid();
     const int r = intRow;
-    const auto v = [&](std::size_t column) -> const db::Value& { return rs.At(column); };
+    const auto v = [&](std::size_t column) { return row.Cell(column); };
+    // Every cell of the line is written here, each text made once and moved into the grid.
     const auto set = [&](int column, std::string text) {
         grid.SetTextMatrix(r, column, std::move(text));
     };
+    const auto number = [&](int column, std::string text) {
+        c.WriteNumberCell(r, column, std::move(text));
+    };
+    LineKeys keys;
     set(gridcol::kLineId, IdText(v(at.detailId), "0"));
-    const double f = Number(v(at.factor), 1);
-    const int d = static_cast<int>(db::ToInt64(v(at.digit), 1));
 
     set(gridcol::kItem, Text(v(at.itemName), " "));
     for (int k = 0; k < gridcol::kCustomCount; ++k) {
@@ -364,86 +394,130 @@ void FrmAskPrice::WriteLine(int intRow, const db::ResultSet& rs, const LineColum
     set(gridcol::kJob, Text(v(at.jobName), " "));
     set(gridcol::kTax, Text(v(at.taxName)));
 
-    const long item = static_cast<long>(db::ToInt64(v(at.itemId)));
-    const long unit = static_cast<long>(db::ToInt64(v(at.unitId)));
-    set(gridcol::kItemId, std::to_string(item));
-    set(gridcol::kUnitId, std::to_string(unit));
+    keys.item = static_cast<long>(db::ToInt64(v(at.itemId)));
+    keys.unit = static_cast<long>(db::ToInt64(v(at.unitId)));
+    set(gridcol::kItemId, std::to_string(keys.item));
+    set(gridcol::kUnitId, std::to_string(keys.unit));
     set(gridcol::kPositionId, IdText(v(at.positionId), " "));
     set(gridcol::kJobId, IdText(v(at.jobId), " "));
     set(gridcol::kTaxId, IdText(v(at.taxId), "0"));
 
-    // Quantities from the base unit to the line's unit.
-    const UnitFacts::Facts facts = units.Of(unit);
-    const long hWnd = form_.hWnd();
-    const long wholeFactor = std::lround(f);
+    // Quantities from the base unit to the line's unit, shown with the line's digits.
+    const int lineDigit = static_cast<int>(db::ToInt64(v(at.digit), 1));
+    const UnitFacts::Facts facts =
+        units.Of(keys.unit, db::ToDouble(v(at.factor), 1), static_cast<int>(row.GetLong(at.digit)));
     for (const auto& [column, stored] :
          {std::pair{gridcol::kQuantityHigh, at.high}, std::pair{gridcol::kQuantityLow, at.low}}) {
-        const std::string converted = pub.ConvertQuantity(text::PlainNumber(Number(v(stored)), 10),
-                                                          facts.dblFactor, facts.bytDigit, false);
-        c.WriteGrd(
-            pub.FormatQuantity(hWnd, text::PlainNumber(text::TextToDbl(converted)), wholeFactor, d),
-            r, column, true);
+        number(column, store::LineQuantityText(db::ToDouble(v(stored)), facts.dblFactor,
+                                               facts.bytDigit, lineDigit));
     }
     // Prices per base unit to prices per line unit, shown as every price of the grid is.
     const double u = facts.dblFactor > 0 ? facts.dblFactor : 1;
-    c.WriteGrd(c.PriceText(u * Number(v(at.priceTax))), r, gridcol::kPriceTax, true);
-    c.WriteGrd(c.PriceText(u * Number(v(at.price))), r, gridcol::kPrice, true);
+    number(gridcol::kPriceTax,
+           text::FormatNumber(u * db::ToDouble(v(at.priceTax)), c.strPriceFormat()));
+    number(gridcol::kPrice, text::FormatNumber(u * db::ToDouble(v(at.price)), c.strPriceFormat()));
 
-    c.WriteGrd(text::PlainNumber(Number(v(at.discount)), 10), r, gridcol::kDiscount, true);
+    number(gridcol::kDiscount, text::PlainNumber(db::ToDouble(v(at.discount)), 10));
     set(gridcol::kPromiseDate, Text(v(at.promise), " "));
     set(gridcol::kReserve1, Text(v(at.reserve1)));
     set(gridcol::kReserve2, Text(v(at.reserve2)));
     set(gridcol::kDateReserve, Text(v(at.dateReserve)));
-    c.WriteGrd(store::FreeNumberText(Number(v(at.number1))), r, gridcol::kNumber1, true);
-    c.WriteGrd(store::FreeNumberText(Number(v(at.number2))), r, gridcol::kNumber2, true);
+    number(gridcol::kNumber1, store::FreeNumberText(db::ToDouble(v(at.number1))));
+    number(gridcol::kNumber2, store::FreeNumberText(db::ToDouble(v(at.number2))));
+    keys.saleOrder = SourceId(v(at.saleLine));
+    keys.requisition = SourceId(v(at.requisitionLine));
+    keys.plan = SourceId(v(at.planLine));
     set(gridcol::kSaleOrderLine, IdText(v(at.saleLine), ""));
     set(gridcol::kRequisitionLine, IdText(v(at.requisitionLine), ""));
     set(gridcol::kPlanLine, IdText(v(at.planLine), ""));
     set(gridcol::kClientSign, db::ToInt64(v(at.sign)) != 0 ? "√" : "");
+    keys.lineId = static_cast<long>(db::ToInt64(v(at.detailId)));
+    keys.storedRowId = static_cast<long>(db::ToInt64(v(at.rowId)));
+    const auto n = [&](std::size_t column) { return db::ToDouble(v(column), 0); };
+    keys.stored = {n(at.low),      n(at.high),    n(at.priceTax), n(at.price),
+                   n(at.discount), n(at.number1), n(at.number2)};
+    return keys;
 }
 
-FrmAskPrice::SourceHeaders FrmAskPrice::ReadSourceHeaders(long lngID) {
-    SourceHeaders headers;
+void FrmAskPrice::WriteItemDefaults(const std::vector<LineKeys>& lines) {
+    CAskPrice& c = *controller_;
+    auto& grid = Ui().Grid();
+    c.BeginLineLookups();
+    shell::OnExit lookupsEnd([&c] { c.EndLineLookups(); });
+    const long partner = Ui().PartnerId();
+    // The first line of each item (and of each item in a unit) is worked out; the lines after
+    // it take its texts.
+    std::unordered_map<long, int> firstOfItem;
+    std::map<std::pair<long, long>, int> firstOfItemUnit;
+    const auto copy = [&](int from, int to, std::initializer_list<int> columns) {
+        for (int column : columns) grid.SetTextMatrix(to, column, grid.TextMatrix(from, column));
+    };
+    int r = grid.FixedRows();
+    for (const LineKeys& k : lines) {
+        if (const auto [it, first] = firstOfItem.try_emplace(k.item, r); first)
+            c.WriteClientItemInfo(k.item, partner, r);
+        else
+            copy(it->second, r, {gridcol::kClientName, gridcol::kClientCode});
+        if (const auto [it, first] = firstOfItemUnit.try_emplace({k.item, k.unit}, r); first)
+            c.WritePackSpec(k.item, k.unit, r);
+        else
+            copy(it->second, r, {gridcol::kPacking});
+        ++r;
+    }
+}
+
+void FrmAskPrice::WriteSourceNumbers(const std::vector<LineKeys>& lines) {
+    auto& grid = Ui().Grid();
     auto& conn = ctx_.clsAccountBase->AccountConnection();
-    const auto read = [&](const char* sql, SourceHeaders::Texts& into) {
-        const db::ResultSet rs = conn.Query(sql, {db::Id(lngID)});
-        for (std::size_t r = 0; r < rs.RowCount(); ++r) {
-            // Entries 1 to n: the header's columns as text, "" for null.
-            std::vector<std::string> texts(rs.ColumnCount());
-            for (std::size_t i = 1; i < rs.ColumnCount(); ++i)
-                texts[i] = db::ToText(rs.ValueAt(r, i), "");
-            into.emplace(static_cast<long>(db::ToInt64(rs.ValueAt(r, 0))), std::move(texts));
+    const int first = grid.FixedRows();
+    // Entries 1 to n of a source header: its columns as text, "" for null.
+    using Headers = std::unordered_map<std::int64_t, std::vector<std::string>>;
+    // Each kind of source is asked for the source lines the bill's lines name, once each; a
+    // line whose source header is gone shows empty numbers, as does a line without a source.
+    const auto read = [&](const char* select, std::int64_t LineKeys::*source) {
+        Headers headers;
+        std::vector<std::int64_t> ids;
+        for (const LineKeys& k : lines)
+            if (k.*source != kNoSource && k.*source != 0) ids.push_back(k.*source);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        if (ids.empty()) return headers;
+        const std::string sql = store::SourceLinesSql(select);
+        for (std::size_t at = 0; at < ids.size(); at += store::kSourceLinesAtOnce) {
+            db::Params params;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(store::kSourceLinesAtOnce); ++i)
+                params.push_back(db::Id(ids[std::min(at + i, ids.size() - 1)]));
+            conn.QueryEach(sql, params, [&](const db::Row& row) {
+                std::vector<std::string> texts(row.ColumnCount());
+                for (std::size_t i = 1; i < row.ColumnCount(); ++i) texts[i] = row.GetText(i, "");
+                headers.emplace(row.GetLong(0), std::move(texts));
+            });
+        }
+        return headers;
+    };
+    const auto each = [&](const Headers& headers, std::int64_t LineKeys::*source, auto write) {
+        if (headers.empty()) return;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto it = headers.find(lines[i].*source);
+            if (it != headers.end()) write(first + static_cast<int>(i), it->second);
         }
     };
-    read(store::kPlanSourcesSql, headers.plans);
-    read(store::kRequisitionSourcesSql, headers.requisitions);
-    read(store::kSaleOrderSourcesSql, headers.saleOrders);
-    return headers;
-}
-
-void FrmAskPrice::WriteSourceNumbers(int intRow, const SourceHeaders& headers) {
-    auto& grid = Ui().Grid();
-    static const std::vector<std::string> kNone(6);
-    // A line with a source id shows the source's numbers; a source header that is gone
-    // shows as empty.
-    const auto find = [&](int column,
-                          const SourceHeaders::Texts& texts) -> const std::vector<std::string>* {
-        const std::string& lineId = grid.TextMatrix(intRow, column);
-        if (lineId.empty()) return nullptr;
-        const auto it = texts.find(text::TextToLng(lineId));
-        return it == texts.end() ? &kNone : &it->second;
-    };
-    if (const auto* t = find(gridcol::kPlanLine, headers.plans)) {
-        grid.SetTextMatrix(intRow, gridcol::kPlanNo, text::Trim((*t)[1]));
-        grid.SetTextMatrix(intRow, gridcol::kPlanBillNo,
-                           store::SourceBillNumber((*t)[2], (*t)[3], (*t)[4], (*t)[5]));
-    }
-    if (const auto* t = find(gridcol::kRequisitionLine, headers.requisitions))
-        grid.SetTextMatrix(intRow, gridcol::kRequisitionNo,
-                           store::SourceBillNumber((*t)[1], (*t)[2], (*t)[3], (*t)[4]));
-    if (const auto* t = find(gridcol::kSaleOrderLine, headers.saleOrders))
-        grid.SetTextMatrix(intRow, gridcol::kSaleOrderNo,
-                           store::SourceBillNumber((*t)[1], (*t)[2], (*t)[3], (*t)[4]));
+    each(read(store::kPlanSourcesSelect, &LineKeys::plan), &LineKeys::plan,
+         [&](int r, const std::vector<std::string>& t) {
+             grid.SetTextMatrix(r, gridcol::kPlanNo, text::Trim(t[1]));
+             grid.SetTextMatrix(r, gridcol::kPlanBillNo,
+                                store::SourceBillNumber(t[2], t[3], t[4], t[5]));
+         });
+    each(read(store::kRequisitionSourcesSelect, &LineKeys::requisition), &LineKeys::requisition,
+         [&](int r, const std::vector<std::string>& t) {
+             grid.SetTextMatrix(r, gridcol::kRequisitionNo,
+                                store::SourceBillNumber(t[1], t[2], t[3], t[4]));
+         });
+    each(read(store::kSaleOrderSourcesSelect, &LineKeys::saleOrder), &LineKeys::saleOrder,
+         [&](int r, const std::vector<std::string>& t) {
+             grid.SetTextMatrix(r, gridcol::kSaleOrderNo,
+                                store::SourceBillNumber(t[1], t[2], t[3], t[4]));
+         });
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "shell/BillConstants.h"
+#include "shell/OnExit.h"
 
 namespace qv {
 
@@ -129,9 +130,13 @@ void FrmAskPrice::ClearBillWindow() {
     for (Label* l : ui.Fields())
         if (l) l->SetCaption("");
     for (int i = button::kPrint; i < button::kCount; ++i) ui.Button(i).SetEnabled(false);
-    for (CheckBox* b : ui.Checks()) {
-        b->SetValue(0);
-        b->SetEnabled(false);
+    {
+        // Clearing the boxes is no change of the operator's.
+        const auto quiet = shell::Restore(controller_->blnChangeEvent, false);
+        for (CheckBox* b : ui.Checks()) {
+            b->SetValue(0);
+            b->SetEnabled(false);
+        }
     }
     for (Label* l : ui.Totals())
         if (l) l->SetCaption("");

@@ -10,7 +10,7 @@ void FrmAskPrice::IdToOther(long lngid) {
     if (lngid <= 0) {
         ui.SetStatus(status::kNone);
         ui.Memo(memo::kStatus).SetCaption("未审批");
-        mstrConfirmInfo = " ";
+        mstrConfirmInfo.assign(1, ' ');  // one blank: no remark
         return;
     }
     if (!ctx_.clsAccountBase) return;

@@ -41,4 +41,15 @@ std::string FreeNumberText(double value) {
     return text::PlainNumber(value, 10);
 }
 
+std::string LineQuantityText(double dblStored, double dblUnitFactor, int bytUnitDigit,
+                             int bytLineDigit) {
+    const double stored = text::RoundHalfAway(dblStored, 10);
+    const double factor = dblUnitFactor == 0.0 ? 1.0 : dblUnitFactor;
+    const int digits = bytUnitDigit < 0 ? 0 : bytUnitDigit;
+    double shown = text::RoundHalfAway(stored / factor, digits);
+    // A number never carries more than ten decimals between the steps.
+    if (digits > 10) shown = text::RoundHalfAway(shown, 10);
+    return text::FormatNumber(shown, text::strDecFormat(bytLineDigit, false));
+}
+
 }  // namespace qv::store

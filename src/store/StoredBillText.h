@@ -20,4 +20,11 @@ std::string SourceBillNumber(std::string_view strYear, std::string_view strPerio
 // ("0.25", "-0.25").
 std::string FreeNumberText(double value);
 
+// A stored quantity (per base unit) as its line shows it: the value as stored to ten
+// decimals, divided by the unit's factor (0 counts as 1) and rounded half away from zero to
+// the unit's digits, shown with the line's digits without grouping. Every step rounds the
+// number itself, so the text is formatted once.
+std::string LineQuantityText(double dblStored, double dblUnitFactor, int bytUnitDigit,
+                             int bytLineDigit);
+
 }  // namespace qv::store

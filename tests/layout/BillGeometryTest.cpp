@@ -13,6 +13,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/NumberEdit.h"
 #include "platform/ui/TextBox.h"
+#include "shell/OnExit.h"
 #include "tests/shell/ComponentFixture.h"
 
 namespace qv {
@@ -42,6 +43,11 @@ class BillGeometryTest : public ::testing::Test {
     Label& Field(int i) { return F().Array<Label>("lblField")(i); }
     Label& Memo(int i) { return F().Array<Label>("lblMemo")(i); }
     Label& Total(int i) { return F().Array<Label>("lblTotal")(i); }
+    // Moves the grid's current cell as code does: no cell is entered, no editor placed.
+    void MoveCell(int row, int col) {
+        const auto unbound = shell::Restore(C().blnCtrlBinding, false);
+        Grid().SetCurrentCell(row, col);
+    }
 
     // Shows exactly these fields, each on its line at 14 characters, and lays the window out.
     void ShowFields(std::initializer_list<std::pair<int, int>> fieldAndLine) {
@@ -231,7 +237,7 @@ TEST_F(BillGeometryTest, GridEditorOnlyOverCellsWhollyShown) {
     const int cutOff = lastShown + 1;
     ASSERT_TRUE(g.RowIsVisible(cutOff));  // partly shown
 
-    g.SetCurrentCell(2, 13);
+    MoveCell(2, 13);
     C().PlaceGridEditor(2, 13, false);
     EXPECT_EQ(editor.Left(), g.Left() + g.ColPos(13));
     EXPECT_EQ(editor.Top(), g.Top() + g.RowPos(2));
@@ -239,13 +245,13 @@ TEST_F(BillGeometryTest, GridEditorOnlyOverCellsWhollyShown) {
     EXPECT_EQ(editor.Height(), g.RowHeight(0) - 10);
     EXPECT_TRUE(editor.Visible());
 
-    g.SetCurrentCell(cutOff, 13);
+    MoveCell(cutOff, 13);
     C().PlaceGridEditor(cutOff, 13, false);
     EXPECT_LT(editor.Left(), 0);
 
     // The partner's mark column never gets an editor.
     editor.Move(100, 100);
-    g.SetCurrentCell(2, 26);
+    MoveCell(2, 26);
     C().PlaceGridEditor(2, 26, false);
     EXPECT_EQ(editor.Left(), 100);
     EXPECT_FALSE(editor.Visible());

@@ -180,6 +180,30 @@ TEST_F(TemplateChangeTest, ShownNamesForStoredIds) {
     EXPECT_EQ(head(1).Caption(), code + " " + name);
 }
 
+TEST_F(TemplateChangeTest, ShownNamesOfOneLineLeaveTheOthers) {
+    account_.Conn().ExecuteScript(
+        "INSERT INTO Custom0 (lngCustomID, strCustomCode, strCustomName) VALUES (902, 'C2', "
+        "'深灰');");
+    CAskPrice& c = C();
+    c.Fields[6].lngID = 0;
+    auto& grid = Grid();
+    grid.SetRows(4);
+    for (int r = 1; r <= 3; ++r) {
+        grid.SetTextMatrix(r, 2, "旧名");
+        grid.SetTextMatrix(r, 32, "902");
+    }
+    grid.SetTextMatrix(3, 32, "0");  // no such custom item: the cell keeps its text
+
+    c.ctrID2NameOfRow(2);
+    c.ctrID2NameOfRow(3);
+    c.ctrID2NameOfRow(9);  // beyond the lines: nothing
+
+    EXPECT_EQ(grid.TextMatrix(1, 2), "旧名");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "C2 深灰");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "旧名");
+    EXPECT_EQ(F().Array<Label>("lblField")(6).Caption(), "");  // the header is not touched
+}
+
 TEST(FieldIds, OutOfRangeIndexesAreIgnored) {
     DemoAccountSet account;
     auto s = account.SignIn();

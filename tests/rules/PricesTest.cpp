@@ -267,7 +267,7 @@ TEST(Prices, ANewExchangeRateRescalesEveryLine) {
     t.SetLine(2, 0, 0, 0);  // an empty line stays empty
     t.SetLine(3, demo::kPen, 2, demo::kTax13);
     t.SetPrices(3, "113", "100");
-    t.grid().SetCurrentCell(2, 5);
+    t.MoveCell(2, 5);
     const auto prices = [&] {
         std::vector<std::string> v;
         for (int r = 1; r <= 3; ++r)
@@ -340,7 +340,7 @@ TEST_P(PriceCheck, ALineWithAnItemNeedsAPositivePrice) {
     t.c().SetCurrentEditor(&editor);
     t.c().lngOldRow = 3;
     t.c().lngOldCol = k.oldCol;
-    t.grid().SetCurrentCell(k.gridRow, 1);
+    t.MoveCell(k.gridRow, 1);
     qv::ui::MessageBoxService::Instance().Reset();
 
     const bool refused = t.c().blnIsPriceTaxCheck();
@@ -397,7 +397,7 @@ TEST(Prices, TheCellToReturnToIsForgottenWithTheLine) {
     t.SetLine(3, demo::kPen, 1, demo::kTax13);
     t.c().lngOldRow = 3;
     t.c().lngOldCol = gridcol::kTax;
-    t.grid().SetCurrentCell(1, 1);
+    t.MoveCell(1, 1);
     ASSERT_TRUE(t.c().blnIsPriceTaxCheck());
     // A new bill starts without a previous cell.
     t.s.component->ShowNewBill(119, true);
@@ -430,7 +430,7 @@ TEST(Prices, LookUpsOfTheRowsItemRecord) {
 
 TEST(Prices, ColumnTotalsCountTheSign) {
     RulesSession t(6);
-    t.grid().SetCurrentCell(2, 3);
+    t.MoveCell(2, 3);
     EXPECT_DOUBLE_EQ(t.c().dblTotalOfCol(gridcol::kPriceTax), 50.2);
     t.c().WriteGrd("-10", 2, gridcol::kPriceTax, true);
     EXPECT_DOUBLE_EQ(t.c().dblTotalOfCol(gridcol::kPriceTax), 38);

@@ -6,6 +6,7 @@
 #include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/ui/FlexGrid.h"
+#include "shell/OnExit.h"
 #include "tests/shell/ComponentFixture.h"
 
 namespace qv::testing {
@@ -55,6 +56,11 @@ struct RulesSession {
     void Commit(int row, int col, const std::string& text) {
         c().WriteGrd(text, row, col, true);
         c().ChangeAmountAbout(row, col, 1);
+    }
+    // Moves the grid's current cell as code does: no cell is entered, no editor placed.
+    void MoveCell(int row, int col) {
+        const auto unbound = shell::Restore(c().blnCtrlBinding, false);
+        grid().SetCurrentCell(row, col);
     }
     void SetPrices(int row, const std::string& priceTax, const std::string& price) {
         c().WriteGrd(priceTax, row, gridcol::kPriceTax, true);

@@ -48,7 +48,13 @@ TEST(DataValid, TheFirstFailingRuleIsReportedWithItsPlace) {
          .region = region::kField,
          .index = field::kBillNo},
         {.name = "rate 0",
-         .spoil = [](SaveSession& t) { t.ui().Field(field::kRate).SetCaption("0"); },
+         // A bill in dollars: the base currency's rate is locked at 1 and takes no cursor.
+         .spoil =
+             [](SaveSession& t) {
+                 t.c().Fields[field::kCurrency].lngID = 2;
+                 t.ui().Field(field::kCurrency).SetCaption("USD 美元");
+                 t.ui().Field(field::kRate).SetCaption("0");
+             },
          .text = "汇率必须大于0,不能存盘!",
          .title = "输入错误",
          .region = region::kField,

@@ -4,6 +4,7 @@
 
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ReferenceList.h"
 #include "tests/store/SaveFixture.h"
 
 namespace qv {
@@ -131,8 +132,9 @@ TEST(SaveBill, EachRefusalNamesItsReasonAndPutsTheCursorOnItsField) {
                  t.grid().SetRows(3);
              },
          .text = "表体数据不足不能存盘！",
-         .region = region::kField,
-         .index = field::kPartnerText},
+         // Field 0 only repeats the partner's text and takes no editor: the cursor stays.
+         .region = region::kButton,
+         .index = button::kNext},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -271,7 +273,10 @@ TEST(SaveBill, TheSaveButtonClosesTheWindowOnlyAfterASave) {
     t.ui().SetPartnerId(0);  // refused: the window stays
     t.w().SaveAndClose();
     EXPECT_TRUE(t.w().Loaded());
-    t.ui().SetPartnerId(1);
+    // The refusal placed the partner's list; the operator picks a partner in it.
+    auto* list = dynamic_cast<qv::ui::ReferenceList*>(t.c().CurrentEditor());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->ChooseId(1));
     t.w().SaveAndClose();
     EXPECT_FALSE(t.w().Loaded());
     EXPECT_EQ(t.conn().QueryLong("SELECT COUNT(*) FROM AskPrice WHERE lngReceiptNo = 3 AND"

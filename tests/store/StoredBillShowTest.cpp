@@ -281,6 +281,34 @@ TEST(StoredBill, LinesWhoseItemIsGoneAreNotShown) {
     EXPECT_FALSE(s.Window().Loaded());
 }
 
+TEST(StoredBill, SourceNumbersOfMoreSourceLinesThanOneStatementAsksFor) {
+    DemoAccountSet account;
+    // 40 lines, each from its own line of plan 90; line 41's source line is gone.
+    account.Conn().ExecuteScript(
+        "INSERT INTO PurchasePlan (lngPurchasePlanID, strPlanNo, intYear, bytPeriod, "
+        "strReceiptNO, lngReceiptNO, strDate, lngOrganizationID, lngOperatorID) "
+        "VALUES (90, '大计划', 2026, 12, 'JH', 90, '2026-12-01', 2, 1);"
+        "INSERT INTO PurchasePlanDetail (lngPurchasePlanDetailID, lngPurchasePlanID, lngRowID, "
+        "lngItemID) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+        "SELECT 900 + i, 90, i, 1 FROM n;"
+        "INSERT INTO AskPrice (lngAskPriceID, lngCustomerID, strReceiptNo, lngReceiptNo, "
+        "lngTemplateID, strDate, lngOperatorID, lngOrganizationID, intYear, bytPeriod) "
+        "VALUES (9, 1, 'XJ', 9, 1, '2026-12-09', 1, 2, 2026, 12);"
+        "INSERT INTO AskPriceDetail (lngAskPriceDetailID, lngAskPriceID, lngRowID, lngItemID, "
+        "lngUnitID, lngPurchasePlanDetailID) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+        "SELECT i + 1 FROM n WHERE i < 41) SELECT 9000 + i, 9, i, 1, 1, 900 + i FROM n;");
+    auto s = account.SignIn(1, kDate);
+    s.component->ShowOldBill(9);
+    FlexGrid& g = Grid(s.Window());
+    ASSERT_EQ(g.Rows(), 42);
+    for (int r : {1, 32, 33, 40}) {
+        EXPECT_EQ(g.TextMatrix(r, gridcol::kPlanNo), "大计划") << r;
+        EXPECT_EQ(g.TextMatrix(r, gridcol::kPlanBillNo), "202612-JH0090") << r;
+    }
+    EXPECT_EQ(g.TextMatrix(41, gridcol::kPlanNo), "");
+    EXPECT_EQ(g.TextMatrix(41, gridcol::kPlanBillNo), "");
+}
+
 TEST(StoredBill, FreeNumbersBelowOneKeepTheirLeadingZero) {
     DemoAccountSet account;
     account.Conn().ExecuteScript(

@@ -1,72 +1,66 @@
 #include "platform/text/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace qv::text {
 
 namespace {
 
-// A non-negative decimal number as its digits: intPart and fracPart hold digit characters.
-struct Decimal {
-    bool negative = false;
-    std::string intPart;
-    std::string fracPart;
-};
-
-// The shortest fixed-point text that reads back as the value: what a person sees.
-Decimal ToDecimal(double value) {
-    Decimal d;
-    if (!std::isfinite(value)) value = 0.0;
-    d.negative = std::signbit(value);
+// A value's shortest fixed-point digits (what a person sees), rounded half away from zero to a
+// count of decimals, in a buffer of its own: the integer digits, then the decimals.
+struct Rounded {
     char buf[400];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
-    const std::string text(buf, res.ptr);
-    const auto dot = text.find('.');
-    d.intPart = text.substr(0, dot);
-    if (dot != std::string::npos) d.fracPart = text.substr(dot + 1);
-    return d;
-}
+    char* digits = nullptr;  // first integer digit
+    std::size_t intLen = 0;
+    std::size_t fracLen = 0;
+    bool negative = false;
 
-// Rounds half away from zero to `decimals` places (the sign is kept aside).
-void RoundDecimal(Decimal& d, int decimals) {
-    if (decimals < 0) decimals = 0;
-    const auto keep = static_cast<std::size_t>(decimals);
-    if (d.fracPart.size() <= keep) return;
-    const bool up = d.fracPart[keep] >= '5';
-    d.fracPart.resize(keep);
-    if (!up) return;
-    std::string digits = d.intPart + d.fracPart;
-    int i = static_cast<int>(digits.size()) - 1;
-    for (; i >= 0; --i) {
-        if (digits[i] == '9') {
-            digits[i] = '0';
-        } else {
-            ++digits[i];
-            break;
+    Rounded(double value, int decimals) {
+        if (!std::isfinite(value)) value = 0.0;
+        negative = std::signbit(value);
+        // One place in front for a carry that adds a digit.
+        char* p = buf + 1;
+        const auto res =
+            std::to_chars(p, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+        char* end = res.ptr;
+        char* dot = std::find(p, end, '.');
+        intLen = static_cast<std::size_t>(dot - p);
+        if (dot != end) {
+            fracLen = static_cast<std::size_t>(end - dot - 1);
+            std::memmove(dot, dot + 1, fracLen);
+        }
+        digits = p;
+        const std::size_t keep = decimals < 0 ? 0 : static_cast<std::size_t>(decimals);
+        if (fracLen <= keep) return;
+        const bool up = digits[intLen + keep] >= '5';
+        fracLen = keep;
+        if (!up) return;
+        std::size_t i = intLen + keep;
+        for (; i > 0; --i) {
+            char& d = digits[i - 1];
+            if (d == '9') {
+                d = '0';
+            } else {
+                ++d;
+                break;
+            }
+        }
+        if (i == 0) {
+            *--digits = '1';
+            ++intLen;
         }
     }
-    if (i < 0) digits.insert(digits.begin(), '1');
-    d.intPart = digits.substr(0, digits.size() - keep);
-    d.fracPart = digits.substr(digits.size() - keep);
-}
-
-bool IsZero(const Decimal& d) {
-    return d.intPart.find_first_not_of('0') == std::string::npos &&
-           d.fracPart.find_first_not_of('0') == std::string::npos;
-}
-
-std::string Group(const std::string& digits) {
-    std::string out;
-    const std::size_t n = digits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[i];
+    const char* Frac() const { return digits + intLen; }
+    bool IsZero() const {
+        for (std::size_t i = 0; i < intLen + fracLen; ++i)
+            if (digits[i] != '0') return false;
+        return true;
     }
-    return out;
-}
+};
 
 }  // namespace
 
@@ -91,29 +85,47 @@ std::string FormatNumber(double value, std::string_view pattern) {
         if (c == '#') ++maxFrac;
     }
 
-    Decimal d = ToDecimal(value);
-    RoundDecimal(d, static_cast<int>(maxFrac));
-    while (d.fracPart.size() < minFrac) d.fracPart += '0';
-    while (d.fracPart.size() > minFrac && d.fracPart.back() == '0') d.fracPart.pop_back();
+    const Rounded d(value, static_cast<int>(maxFrac));
+    // Decimals: at least minFrac, without trailing zeros beyond them.
+    std::size_t fracShown = d.fracLen;
+    while (fracShown > minFrac && d.Frac()[fracShown - 1] == '0') --fracShown;
+    if (fracShown < minFrac) fracShown = minFrac;
     // Integer digits: no leading zeros beyond what the pattern asks for.
-    std::size_t lead = d.intPart.find_first_not_of('0');
-    std::string intDigits = lead == std::string::npos ? "" : d.intPart.substr(lead);
-    while (intDigits.size() < minInt) intDigits.insert(intDigits.begin(), '0');
+    std::size_t lead = 0;
+    while (lead < d.intLen && d.digits[lead] == '0') ++lead;
+    const std::size_t count = d.intLen - lead;
+    const std::size_t pad = count < minInt ? minInt - count : 0;
+    const std::size_t intDigits = pad + count;
 
     std::string out;
-    if (d.negative && !IsZero(d)) out += '-';
-    out += grouping ? Group(intDigits) : intDigits;
-    if (!d.fracPart.empty()) out += "." + d.fracPart;
+    out.reserve(intDigits + intDigits / 3 + fracShown + 3);
+    if (d.negative && !d.IsZero()) out += '-';
+    for (std::size_t i = 0; i < intDigits; ++i) {
+        if (grouping && i > 0 && (intDigits - i) % 3 == 0) out += ',';
+        out += i < pad ? '0' : d.digits[lead + i - pad];
+    }
+    if (fracShown > 0) {
+        out += '.';
+        for (std::size_t i = 0; i < fracShown; ++i) out += i < d.fracLen ? d.Frac()[i] : '0';
+    }
     if (out.empty() || out == "-") out += '0';
     return out;
 }
 
 double RoundHalfAway(double value, int decimals) {
-    Decimal d = ToDecimal(value);
-    RoundDecimal(d, decimals);
-    std::string text = (d.negative ? "-" : "") + d.intPart;
-    if (!d.fracPart.empty()) text += "." + d.fracPart;
-    return std::strtod(text.c_str(), nullptr);
+    const Rounded d(value, decimals);
+    char text[sizeof d.buf + 3];
+    std::size_t n = 0;
+    if (d.negative) text[n++] = '-';
+    std::memcpy(text + n, d.digits, d.intLen);
+    n += d.intLen;
+    if (d.fracLen > 0) {
+        text[n++] = '.';
+        std::memcpy(text + n, d.Frac(), d.fracLen);
+        n += d.fracLen;
+    }
+    text[n] = '\0';
+    return std::strtod(text, nullptr);
 }
 
 std::string PlainNumber(double value, int maxDecimals) {

@@ -151,8 +151,15 @@ void FlexGrid::SetRows(int n) {
         throw UiError(uierr::kInvalidRow, DisplayName() + ": Rows below FixedRows");
     if (n == Rows()) return;
     const int before = Rows();
+    if (sumsKept_) {
+        for (int r = std::max(n, fixedRows_); r < before; ++r)
+            CountRow(rows_[static_cast<std::size_t>(r)], -1);
+    }
     rows_.resize(static_cast<std::size_t>(n));
-    for (int r = before; r < n; ++r) rows_[static_cast<std::size_t>(r)].cells.resize(cols_.size());
+    for (int r = before; r < n; ++r) {
+        rows_[static_cast<std::size_t>(r)].cells.resize(cols_.size());
+        if (sumsKept_ && r >= fixedRows_) CountRow(rows_[static_cast<std::size_t>(r)], 1);
+    }
     heights_.Resize(n);
     Normalize();
     Invalidate();
@@ -172,6 +179,7 @@ void FlexGrid::SetFixedRows(int n) {
     if (n < 0 || n > Rows())
         throw UiError(uierr::kInvalidRow, DisplayName() + ": FixedRows beyond Rows");
     if (n == fixedRows_) return;
+    ForgetSums();
     fixedRows_ = n;
     if (row_ < n && n < Rows()) row_ = rowSel_ = n;
     Normalize();
@@ -201,6 +209,10 @@ void FlexGrid::SetTextMatrix(int row, int col, std::string text) {
     CheckCol(col);
     auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
     if (cell.text == text) return;
+    if (const ColInfo& c = cols_[static_cast<std::size_t>(col)]; c.sumOf && row >= fixedRows_) {
+        cols_[static_cast<std::size_t>(col)].sum +=
+            static_cast<long double>(c.sumOf(text, cell.fore)) - c.sumOf(cell.text, cell.fore);
+    }
     cell.text = std::move(text);
     // With drawing off the whole grid is repainted when it is switched on again.
     if (redraw_) Invalidate();
@@ -231,6 +243,9 @@ void FlexGrid::SetCellForeColorAt(int row, int col, Color c) {
     CheckCol(col);
     auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
     if (cell.fore == c) return;
+    if (ColInfo& info = cols_[static_cast<std::size_t>(col)]; info.sumOf && row >= fixedRows_)
+        info.sum +=
+            static_cast<long double>(info.sumOf(cell.text, c)) - info.sumOf(cell.text, cell.fore);
     cell.fore = c;
     Invalidate();
 }
@@ -258,7 +273,40 @@ void FlexGrid::SetCellBackColor(Color c) {
     ForSelection([&](int r, int col) { SetCellBackColorAt(r, col, c); });
 }
 
+double FlexGrid::ColSum(int col, CellValue value) {
+    CheckCol(col);
+    ColInfo& info = cols_[static_cast<std::size_t>(col)];
+    if (info.sumOf != value) {
+        info.sumOf = nullptr;
+        long double sum = 0;
+        for (std::size_t r = static_cast<std::size_t>(fixedRows_); r < rows_.size(); ++r) {
+            const Cell& cell = rows_[r].cells[static_cast<std::size_t>(col)];
+            sum += value(cell.text, cell.fore);
+        }
+        info.sumOf = value;
+        info.sum = sum;
+        sumsKept_ = true;
+    }
+    return static_cast<double>(info.sum);
+}
+
+void FlexGrid::CountRow(const RowInfo& row, int sign) {
+    for (std::size_t c = 0; c < cols_.size(); ++c) {
+        ColInfo& info = cols_[c];
+        if (!info.sumOf) continue;
+        const Cell& cell = row.cells[c];
+        info.sum += sign * static_cast<long double>(info.sumOf(cell.text, cell.fore));
+    }
+}
+
+void FlexGrid::ForgetSums() {
+    if (!sumsKept_) return;
+    for (ColInfo& c : cols_) c.sumOf = nullptr;
+    sumsKept_ = false;
+}
+
 void FlexGrid::Clear() {
+    ForgetSums();
     for (auto& r : rows_)
         for (auto& c : r.cells) c = Cell{};
     Invalidate();
@@ -538,6 +586,11 @@ void FlexGrid::AddItem(const std::string& tabbedText, int index) {
         start = tab + 1;
     }
     const int at = index == -1 ? Rows() : index;
+    // A row above the fixed ones shifts a fixed row into the lines.
+    if (at < fixedRows_)
+        ForgetSums();
+    else if (sumsKept_)
+        CountRow(row, 1);
     rows_.insert(rows_.begin() + at, std::move(row));
     heights_.Insert(at, defaultRowHeight_);
     Normalize();
@@ -550,6 +603,7 @@ void FlexGrid::RemoveItem(int index) {
         throw UiError(uierr::kInvalidCall, DisplayName() + ": cannot remove a fixed row");
     if (Rows() - fixedRows_ <= 1)
         throw UiError(uierr::kLastRow, DisplayName() + ": cannot remove the last non-fixed row");
+    if (sumsKept_) CountRow(rows_[static_cast<std::size_t>(index)], -1);
     rows_.erase(rows_.begin() + index);
     heights_.Erase(index);
     Normalize();
@@ -649,6 +703,7 @@ void FlexGrid::SetSort(int how) {
         }
         return false;
     });
+    if (lo < fixedRows_) ForgetSums();
     std::vector<RowInfo> sorted;
     sorted.reserve(n);
     for (std::size_t i : order)

@@ -118,6 +118,16 @@ class FlexGrid : public Control, public Window {
     // Empties every cell (text and colours).
     void Clear();
 
+    // ---- column sums ----------------------------------------------------------------------
+    // The number a cell counts for in its column's sum, from its text and its fore colour.
+    using CellValue = double (*)(const std::string& text, Color fore);
+    // Sum of a column's cell values over the rows below the fixed rows. The first ask walks
+    // the rows once; from then on the grid keeps the sum by the difference of each change to
+    // the column's cells (text, colour, rows added or removed), so asking again does not walk
+    // the rows. A change of the fixed rows, Clear or a sort that moves fixed rows drops the
+    // kept sums (the next ask walks again).
+    double ColSum(int col, CellValue value);
+
     // ---- current cell and selection -------------------------------------------------------
     int Row() const { return row_; }
     void SetRow(int row);
@@ -254,8 +264,13 @@ class FlexGrid : public Control, public Window {
         int width = -1;
         int alignment = flex::kAlignGeneral;
         long data = 0;
+        CellValue sumOf = nullptr;  // the column's sum is kept with these values
+        long double sum = 0;
     };
 
+    // Counts a row's cells in (sign 1) or out (-1) of the kept column sums.
+    void CountRow(const RowInfo& row, int sign);
+    void ForgetSums();
     void CheckRow(int row) const;
     void CheckCol(int col) const;
     int EffWidth(const ColInfo& c) const { return c.width < 0 ? defaultColWidth_ : c.width; }
@@ -287,6 +302,7 @@ class FlexGrid : public Control, public Window {
     int fillStyle_ = flex::kFillSingle;
     bool redraw_ = true;
     int defaultColWidth_ = 960;
+    bool sumsKept_ = false;         // some column keeps its sum
     mutable long totalWidth_ = -1;  // sum of the column widths; -1 until asked again
     int defaultRowHeight_ = 240;
     // Every row's height and the running sums that place rows in O(log n), beside rows_.

@@ -2,14 +2,23 @@
 // The flexible-input control (`ctlFlexibleIn`): free typing matched by the host against master
 // records. It keeps the matched code (`strID`), text and `ID`, shows an input panel, and raises
 // add (0), change (1) and delete (2) as OnFlexEvent, and OnNoMatch with the prompt text it
-// passes when a typed text matches no record. The matching itself is the host's.
+// passes when a typed text matches no record. The records it matches against are the host's
+// (SetChoices); leaving the control (Resolve) takes the record whose code, name or "code name"
+// was typed.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/TextEditBase.h"
 
 namespace qv::ui {
+
+// A record the control can match: its code (strID) and the name shown once it is taken.
+struct FlexibleChoice {
+    std::string strID;
+    std::string strName;
+};
 
 class FlexibleInput : public TextEditBase {
   public:
@@ -29,6 +38,14 @@ class FlexibleInput : public TextEditBase {
     long ReceiptTypeID() const { return receiptTypeId_; }
     void SetReceiptTypeID(long v) { receiptTypeId_ = v; }
 
+    // The records typing is matched against.
+    void SetChoices(std::vector<FlexibleChoice> choices) { choices_ = std::move(choices); }
+    // The operator leaves the control: an empty text takes no record; a text that is a
+    // record's code, name or "code name" takes it (its code, its name as the text, ID its
+    // place in the list from 1); any other text keeps no record and is reported (OnNoMatch with
+    // an empty prompt). False when the text matched nothing.
+    bool Resolve();
+
     // The control reports an event: 0 add, 1 change, 2 delete.
     void RaiseFlexEvent(int event) { Fire(OnFlexEvent, event); }
     // The control reports a typed text that matches no record.
@@ -41,6 +58,7 @@ class FlexibleInput : public TextEditBase {
     std::function<void(const std::string& prompt)> OnNoMatch;
 
   private:
+    std::vector<FlexibleChoice> choices_;
     std::string strId_;
     long id_ = 0;
     bool panelShown_ = false;
