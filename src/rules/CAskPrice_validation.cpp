@@ -27,8 +27,6 @@ constexpr long kEmployee = 3;
 constexpr long kStatistic = 4;
 constexpr long kItem = 8;
 constexpr long kProject = 17;
-// Custom items 0 to 5.
-constexpr std::array<long, gridcol::kCustomCount> kCustom{20, 12, 13, 14, 15, 16};
 }  // namespace kindof
 
 constexpr const char* kInputError = "输入错误";
@@ -204,9 +202,7 @@ bool CAskPrice::LineValid(long lngRow) {
             return false;
         }
         for (int k = 0; k < gridcol::kCustomCount; ++k) {
-            if (rights->blnHasDataRight(kindof::kCustom[static_cast<std::size_t>(k)],
-                                        id(gridcol::kCustomId0 + k)))
-                continue;
+            if (rights->blnHasDataRight(lookup::kCustoms[k], id(gridcol::kCustomId0 + k))) continue;
             ShowMsg(
                 k < 5 ? "自定义项目" + std::to_string(k) + "权限错误!" : "自定义项目5权限错误！",
                 msgflag::kOkExclamation, kRightError);
