@@ -1,5 +1,6 @@
 #include "BillSession.h"
 
+#include "platform/host/AttachComponent.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/IgnoreFailure.h"
 
@@ -12,9 +13,7 @@ BillSession::BillSession(qv::db::Connection& conn, const SessionOptions& o) {
             return qv::ui::HostMsgBox(form, text, flags, title);
         });
     component_ = std::make_unique<qv::InterFace>();
-    component_->Init(&host_->BaseClass(), &host_->BusinessPub(), &host_->Filter(),
-                     &host_->PublicForm(), &host_->FlowModule(), &host_->Flow(),
-                     &host_->FrameForm());
+    qv::host::AttachComponent(*host_, *component_);
 }
 
 BillSession::~BillSession() {

@@ -12,6 +12,7 @@
 #include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
+#include "platform/host/AttachComponent.h"
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
@@ -38,8 +39,7 @@ struct BillFixture {
     explicit BillFixture(int n) : lines(n) {
         qv::schema::CreateAccountSet(*conn, true);
         host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
-        component.Init(&host->BaseClass(), &host->BusinessPub(), &host->Filter(),
-                       &host->PublicForm(), &host->FlowModule(), &host->Flow(), &host->FrameForm());
+        qv::host::AttachComponent(*host, component);
         component.ShowNewBill(119, true);
         c = component.GetfrmAskPrice().clsAskPrice();
         if (!c) throw std::runtime_error("the bill window did not open");

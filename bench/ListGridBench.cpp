@@ -15,6 +15,7 @@
 
 #include "bench/PairTimer.h"
 #include "platform/db/Connection.h"
+#include "platform/host/AttachComponent.h"
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -55,8 +56,7 @@ struct ListFixture {
     explicit ListFixture(int n) {
         qv::schema::CreateAccountSet(*conn, true);
         host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
-        component.Init(&host->BaseClass(), &host->BusinessPub(), &host->Filter(),
-                       &host->PublicForm(), &host->FlowModule(), &host->Flow(), &host->FrameForm());
+        qv::host::AttachComponent(*host, component);
         grid = &form.Add<qv::ui::FlexGrid>("grdList");
         form.Add<qv::ui::Label>("hlb", 0);
         form.Move(0, 0, 12000, 8000);

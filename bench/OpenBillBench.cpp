@@ -17,6 +17,7 @@
 #include "bench/PairTimer.h"
 #include "commands/FrmAskPrice.h"
 #include "platform/db/SqliteConnection.h"
+#include "platform/host/AttachComponent.h"
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Input.h"
@@ -88,9 +89,7 @@ struct Fixture {
 
         host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
         component = std::make_unique<qv::InterFace>();
-        component->Init(&host->BaseClass(), &host->BusinessPub(), &host->Filter(),
-                        &host->PublicForm(), &host->FlowModule(), &host->Flow(),
-                        &host->FrameForm());
+        qv::host::AttachComponent(*host, *component);
     }
     ~Fixture() {
         sqlite3_finalize(rawLines);

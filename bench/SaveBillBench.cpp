@@ -15,6 +15,7 @@
 #include "commands/BillControls.h"
 #include "commands/FrmAskPrice.h"
 #include "platform/db/SqliteConnection.h"
+#include "platform/host/AttachComponent.h"
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
@@ -41,9 +42,7 @@ struct Fixture {
         qv::schema::CreateAccountSet(*conn, true);
         host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
         component = std::make_unique<qv::InterFace>();
-        component->Init(&host->BaseClass(), &host->BusinessPub(), &host->Filter(),
-                        &host->PublicForm(), &host->FlowModule(), &host->Flow(),
-                        &host->FrameForm());
+        qv::host::AttachComponent(*host, *component);
     }
     ~Fixture() {
         if (auto* c = Window().clsAskPrice()) c->blnIsChanged = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/host/AttachComponent.h"
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/MessageBox.h"
 #include "schema/AccountSet.h"
@@ -54,9 +55,7 @@ class DemoAccountSet {
                 return qv::ui::HostMsgBox(form, text, flags, title);
             });
         s.component = std::make_unique<InterFace>();
-        s.component->Init(&s.host->BaseClass(), &s.host->BusinessPub(), &s.host->Filter(),
-                          &s.host->PublicForm(), &s.host->FlowModule(), &s.host->Flow(),
-                          &s.host->FrameForm());
+        host::AttachComponent(*s.host, *s.component);
         return s;
     }
 

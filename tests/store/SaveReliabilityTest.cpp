@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/host/AttachComponent.h"
 #include "platform/host/ReferenceHost.h"
 #include "schema/AccountSet.h"
 #include "shell/InterFace.h"
@@ -100,8 +101,7 @@ Outcome RaceOnce(const std::string& path, int ready, int go) {
             return qv::ui::HostMsgBox(form, text, flags, title);
         });
     InterFace component;
-    component.Init(&host->BaseClass(), &host->BusinessPub(), &host->Filter(), &host->PublicForm(),
-                   &host->FlowModule(), &host->Flow(), &host->FrameForm());
+    host::AttachComponent(*host, component);
     component.ShowNewBill(119, true);
     FrmAskPrice& w = component.GetfrmAskPrice();
     CAskPrice& c = *w.clsAskPrice();
