@@ -1,12 +1,15 @@
 // Taking lines over from purchase requisitions and plans: the host's selection window names
 // the source lines, and the detail grid is rebuilt from them.
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
 #include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
+#include "layout/FieldInfo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/IdChunks.h"
 #include "platform/text/NumberFormat.h"
@@ -22,18 +25,85 @@ namespace qv {
 
 namespace {
 
-// A source line as it goes onto the bill: every cell of the row and the sale order line it
-// came from.
+// The grid columns a source line writes, in the order they are written; the tax name last.
+constexpr int kTextColumns[] = {gridcol::kItem,          gridcol::kCustom0,
+                                gridcol::kCustom0 + 1,   gridcol::kCustom0 + 2,
+                                gridcol::kCustom0 + 3,   gridcol::kCustom0 + 4,
+                                gridcol::kCustom0 + 5,   gridcol::kPosition,
+                                gridcol::kUnit,          gridcol::kPromiseDate,
+                                gridcol::kJob,           gridcol::kReserve1,
+                                gridcol::kReserve2,      gridcol::kDateReserve,
+                                gridcol::kClientSign,    gridcol::kPlanNo,
+                                gridcol::kPlanBillNo,    gridcol::kRequisitionNo,
+                                gridcol::kSaleOrderNo,   gridcol::kItemId,
+                                gridcol::kCustomId0,     gridcol::kCustomId0 + 1,
+                                gridcol::kCustomId0 + 2, gridcol::kCustomId0 + 3,
+                                gridcol::kCustomId0 + 4, gridcol::kCustomId0 + 5,
+                                gridcol::kPositionId,    gridcol::kUnitId,
+                                gridcol::kTaxId,         gridcol::kJobId,
+                                gridcol::kSaleOrderLine, gridcol::kRequisitionLine,
+                                gridcol::kPlanLine,      gridcol::kTax};
+// Number columns: red when negative, empty when zero.
+constexpr int kNumberColumns[] = {gridcol::kQuantityLow, gridcol::kQuantityHigh, gridcol::kPriceTax,
+                                  gridcol::kPrice,       gridcol::kDiscount,     gridcol::kNumber1,
+                                  gridcol::kNumber2};
+
+// A source line as it goes onto the bill: the text of each grid column it writes and the
+// sale order line it came from.
 struct SourceLine {
-    std::map<int, std::string> texts;    // columns written as they are
-    std::map<int, std::string> numbers;  // number columns (red when negative, empty when 0)
+    std::array<std::string, kColumnCount> cells;
     std::int64_t saleOrderLine = 0;
+};
+
+// Positions of the line query's columns, found once per statement.
+struct SourceColumns {
+    explicit SourceColumns(const db::Row& row, long lngKind) {
+        const auto at = [&](const char* name) { return row.ColumnIndex(name); };
+        const bool plan = lngKind == sourcing::kPlanKind;
+        id = at(plan ? "lngPurchasePlanID" : "lngAskPurchaseID");
+        item = at("strItemName");
+        for (int k = 0; k < gridcol::kCustomCount; ++k) {
+            const std::string c = std::to_string(k);
+            customName[k] = at(("strCustom" + c + "Name").c_str());
+            customId[k] = at(("lngCustom" + c + "ID").c_str());
+        }
+        position = at("strPositionName");
+        unit = at("strUnitName");
+        factor = at("dblfactor");
+        quantity = at("dblQuantity");
+        priceTax = at("含税单价");
+        price = at("单价");
+        job = at("strjobname");
+        reserve1 = at("strReserve1");
+        reserve2 = at("strReserve2");
+        number1 = at("dblReserve1");
+        number2 = at("dblReserve2");
+        dateReserve = at("dateReserve");
+        planNo = at("strPlanNo");
+        year = at("intYear");
+        period = at("bytPeriod");
+        receiptNo = at(plan ? "strReceiptNO151" : "strReceiptNO120");
+        receiptNumber = at(plan ? "lngReceiptNO151" : "lngReceiptNO120");
+        itemId = at("Lngitemid");
+        positionId = at("Lngpositionid");
+        unitId = at("Lngunitid");
+        taxId = at("lngTaxID");
+        jobId = at("lngjobid");
+        saleLine = at("lngSaleOrderDetailID");
+        requisitionLine = at("lngAskPurchaseID");
+        planLine = at("lngPurchasePlanID");
+        taxName = at("strTaxName");
+    }
+    std::size_t id, item, customName[gridcol::kCustomCount], customId[gridcol::kCustomCount],
+        position, unit, factor, quantity, priceTax, price, job, reserve1, reserve2, number1,
+        number2, dateReserve, planNo, year, period, receiptNo, receiptNumber, itemId, positionId,
+        unitId, taxId, jobId, saleLine, requisitionLine, planLine, taxName;
 };
 
 // The quantity still open, in the line's unit.
 constexpr const char* kOpenQuantityFormat = "0.0###########################";
 
-std::string IdOrZero(const db::Row& row, const char* column) {
+std::string IdOrZero(const db::Row& row, std::size_t column) {
     return std::to_string(row.GetLong(column, 0));
 }
 
@@ -82,64 +152,57 @@ void CAskPrice::AskPriceSelectReceipt() {
 
     // Each chosen line is read once, all of a kind in one statement per chunk of ids.
     auto& conn = ctx_.clsAccountBase->AccountConnection();
-    const char* idColumn = kind == sourcing::kPlanKind ? "lngPurchasePlanID" : "lngAskPurchaseID";
     const std::string discount = PartnerDiscountText(kind);
     std::unordered_map<long, SourceLine> found;
     std::set<std::int64_t> saleOrderLines;
+    const bool plan = kind == sourcing::kPlanKind;
     db::ForEachIdChunk(lngIDs, [&](const std::string& marks, const db::Params& params) {
+        std::optional<SourceColumns> at;
         conn.QueryEach(sourcing::SourceLinesSql(kind, marks), params, [&](const db::Row& row) {
+            if (!at) at.emplace(row, kind);
             SourceLine line;
-            auto& t = line.texts;
-            auto& n = line.numbers;
-            t[gridcol::kItem] = row.GetText("strItemName");
+            auto& t = line.cells;
+            t[gridcol::kItem] = row.GetText(at->item);
             for (int k = 0; k < gridcol::kCustomCount; ++k) {
-                const std::string c = std::to_string(k);
-                t[gridcol::kCustom0 + k] = row.GetText("strCustom" + c + "Name");
-                t[gridcol::kCustomId0 + k] = IdOrZero(row, ("lngCustom" + c + "ID").c_str());
+                t[gridcol::kCustom0 + k] = row.GetText(at->customName[k]);
+                t[gridcol::kCustomId0 + k] = IdOrZero(row, at->customId[k]);
             }
-            t[gridcol::kPosition] = row.GetText("strPositionName");
-            t[gridcol::kUnit] = row.GetText("strUnitName");
+            t[gridcol::kPosition] = row.GetText(at->position);
+            t[gridcol::kUnit] = row.GetText(at->unit);
             // Quantities per base unit to the line's unit, prices the other way round.
-            double factor = row.GetDouble("dblfactor", 1);
+            double factor = row.GetDouble(at->factor, 1);
             if (factor == 0) factor = 1;
-            const std::string quantity =
-                text::FormatNumber(row.GetDouble("dblQuantity") / factor, kOpenQuantityFormat);
-            n[gridcol::kQuantityLow] = quantity;
-            n[gridcol::kQuantityHigh] = quantity;
-            n[gridcol::kPriceTax] =
-                text::FormatNumber(factor * row.GetDouble("含税单价"), strPriceFormat());
-            n[gridcol::kPrice] =
-                text::FormatNumber(factor * row.GetDouble("单价"), strPriceFormat());
-            n[gridcol::kDiscount] = discount;
-            t[gridcol::kPromiseDate] = "";
-            t[gridcol::kJob] = row.GetText("strjobname");
-            t[gridcol::kReserve1] = row.GetText("strReserve1");
-            t[gridcol::kReserve2] = row.GetText("strReserve2");
-            n[gridcol::kNumber1] = store::FreeNumberText(row.GetDouble("dblReserve1"));
-            n[gridcol::kNumber2] = store::FreeNumberText(row.GetDouble("dblReserve2"));
-            t[gridcol::kDateReserve] = row.GetText("dateReserve");
-            t[gridcol::kClientSign] = "";
-            t[gridcol::kPlanNo] = row.GetText("strPlanNo");
-            const std::string number = store::SelectedSourceNumber(
-                row.GetLong("intYear"), row.GetLong("bytPeriod"),
-                row.GetText(kind == sourcing::kPlanKind ? "strReceiptNO151" : "strReceiptNO120"),
-                row.GetLong(kind == sourcing::kPlanKind ? "lngReceiptNO151" : "lngReceiptNO120"));
-            t[gridcol::kPlanBillNo] = kind == sourcing::kPlanKind ? number : "";
-            t[gridcol::kRequisitionNo] = kind == sourcing::kPlanKind ? "" : number;
-            t[gridcol::kSaleOrderNo] = "";
-            t[gridcol::kItemId] = IdOrZero(row, "Lngitemid");
-            t[gridcol::kPositionId] = IdOrZero(row, "Lngpositionid");
-            t[gridcol::kUnitId] = IdOrZero(row, "Lngunitid");
-            t[gridcol::kTaxId] = IdOrZero(row, "lngTaxID");
-            t[gridcol::kJobId] = IdOrZero(row, "lngjobid");
-            line.saleOrderLine = row.GetLong("lngSaleOrderDetailID", 0);
+            t[gridcol::kQuantityLow] =
+                text::FormatNumber(row.GetDouble(at->quantity) / factor, kOpenQuantityFormat);
+            t[gridcol::kQuantityHigh] = t[gridcol::kQuantityLow];
+            t[gridcol::kPriceTax] =
+                text::FormatNumber(factor * row.GetDouble(at->priceTax), strPriceFormat());
+            t[gridcol::kPrice] =
+                text::FormatNumber(factor * row.GetDouble(at->price), strPriceFormat());
+            t[gridcol::kDiscount] = discount;
+            t[gridcol::kJob] = row.GetText(at->job);
+            t[gridcol::kReserve1] = row.GetText(at->reserve1);
+            t[gridcol::kReserve2] = row.GetText(at->reserve2);
+            t[gridcol::kNumber1] = store::FreeNumberText(row.GetDouble(at->number1));
+            t[gridcol::kNumber2] = store::FreeNumberText(row.GetDouble(at->number2));
+            t[gridcol::kDateReserve] = row.GetText(at->dateReserve);
+            t[gridcol::kPlanNo] = row.GetText(at->planNo);
+            (plan ? t[gridcol::kPlanBillNo] : t[gridcol::kRequisitionNo]) =
+                store::SelectedSourceNumber(row.GetLong(at->year), row.GetLong(at->period),
+                                            row.GetText(at->receiptNo),
+                                            row.GetLong(at->receiptNumber));
+            t[gridcol::kItemId] = IdOrZero(row, at->itemId);
+            t[gridcol::kPositionId] = IdOrZero(row, at->positionId);
+            t[gridcol::kUnitId] = IdOrZero(row, at->unitId);
+            t[gridcol::kTaxId] = IdOrZero(row, at->taxId);
+            t[gridcol::kJobId] = IdOrZero(row, at->jobId);
+            line.saleOrderLine = row.GetLong(at->saleLine, 0);
             t[gridcol::kSaleOrderLine] = std::to_string(line.saleOrderLine);
-            t[gridcol::kRequisitionLine] = IdOrZero(row, "lngAskPurchaseID");
-            t[gridcol::kPlanLine] = IdOrZero(row, "lngPurchasePlanID");
-            // The tax name is the last cell written.
-            t[gridcol::kTax] = row.GetText("strTaxName");
+            t[gridcol::kRequisitionLine] = IdOrZero(row, at->requisitionLine);
+            t[gridcol::kPlanLine] = IdOrZero(row, at->planLine);
+            t[gridcol::kTax] = row.GetText(at->taxName);
             if (line.saleOrderLine != 0) saleOrderLines.insert(line.saleOrderLine);
-            found.emplace(static_cast<long>(row.GetLong(idColumn)), std::move(line));
+            found.emplace(static_cast<long>(row.GetLong(at->id)), std::move(line));
         });
     });
 
@@ -172,14 +235,11 @@ void CAskPrice::AskPriceSelectReceipt() {
         grid.SetTextMatrix(r, gridcol::kLineId, held != heldBy.end() ? held->second : "");
         if (line.saleOrderLine != 0) {
             const auto sale = saleOrderTexts.find(line.saleOrderLine);
-            if (sale != saleOrderTexts.end()) line.texts[gridcol::kSaleOrderNo] = sale->second;
+            if (sale != saleOrderTexts.end()) line.cells[gridcol::kSaleOrderNo] = sale->second;
         }
-        for (auto& [column, value] : line.numbers) WriteNumberCell(r, column, std::move(value));
-        // The tax name last, as the column rules ask.
-        std::string tax = std::move(line.texts[gridcol::kTax]);
-        line.texts.erase(gridcol::kTax);
-        for (auto& [column, value] : line.texts) grid.SetTextMatrix(r, column, std::move(value));
-        grid.SetTextMatrix(r, gridcol::kTax, std::move(tax));
+        for (int column : kNumberColumns) WriteNumberCell(r, column, std::move(line.cells[column]));
+        for (int column : kTextColumns)
+            grid.SetTextMatrix(r, column, std::move(line.cells[column]));
     }
 
     setAllItemproperty();
