@@ -4,6 +4,7 @@
 // Members are defined where their subsystem lives (shell/FrmAskPrice_life.cpp for load,
 // activation, notifications and closing).
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Form.h"
 #include "shell/HostContext.h"
 #include "shell/MainControl.h"
@@ -172,20 +174,29 @@ class FrmAskPrice {
     // line keeps each stored number whose text the operator left as it was shown.
     void WriteHeaderColumns(store::RowValues& row);
     void WriteLineColumns(store::RowValues& row, long r);
-    // What the loader showed for a stored line: its stored row number, the grid texts of the
-    // columns a save writes, and the stored numbers behind the rounded texts of
-    // kShownNumberColumns. A save rewrites a line only when a text or its row changed.
+    // What the loader showed for a stored line: its stored row number, the grid row's stamp
+    // (FlexGrid::RowStamp), the cells of kShownNumberColumns and the unit id as shown (text
+    // and colour, which carries the sign), and the stored numbers behind the rounded texts of
+    // kShownNumberColumns. A save rewrites a line only when its row was touched or moved.
     static constexpr std::array<int, 7> kShownNumberColumns{
         gridcol::kQuantityLow, gridcol::kQuantityHigh, gridcol::kPriceTax, gridcol::kPrice,
         gridcol::kDiscount,    gridcol::kNumber1,      gridcol::kNumber2};
+    struct ShownCell {
+        std::string text;
+        qv::ui::Color fore = 0;
+        bool operator==(const ShownCell&) const = default;
+    };
     struct ShownLine {
         long lngRowID = 0;
-        std::vector<std::string> texts;   // grid columns kItem to kPlanLine
+        std::uint64_t stamp = 0;
+        std::array<ShownCell, 8> cells;   // kShownNumberColumns, then the unit id
         std::array<double, 7> numbers{};  // stored values of kShownNumberColumns
     };
     // Remembers grid row lngRow as stored line lngLineID (call once its cells are written).
     void RememberShownLine(long lngLineID, long lngRow, long lngRowID,
                            const std::array<double, 7>& numbers);
+    // Grid row lngRow as a ShownLine, now.
+    ShownLine LineAsShown(long lngRow, long lngRowID, const std::array<double, 7>& numbers);
     void ForgetShownLines() { shownLines_.clear(); }
     // Button 2: the open editor committed, the bill saved and, once saved, the window closed.
     void SaveAndClose();
@@ -218,8 +229,10 @@ class FrmAskPrice {
     void ShowSaveMessage(const std::string& strText, const std::string& strTitle);
 
     std::unordered_map<long, ShownLine> shownLines_;
-    // Filled while a write runs; becomes shownLines_ when it commits.
+    // Filled while a write runs: the lines written and the stored lines removed, which
+    // shownLines_ takes in when the write commits.
     std::unordered_map<long, ShownLine> writtenLines_;
+    std::vector<long> removedLines_;
     // Numbers this window proposed and then replaced (GetNextNO): freed by the next save.
     std::vector<std::pair<std::string, std::string>> replacedProposals_;
     bool clearFlowOnSave_ = false;  // the save clears the approval flow (status 1 or 3)

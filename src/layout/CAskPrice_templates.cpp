@@ -1,11 +1,13 @@
 // Layout templates and the catalogue's services: applying a template, pushing the column
 // settings into the grid, field ids, shown names for stored ids, grayed cells, and the
 // maintenance of master records from a lookup list.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
@@ -154,9 +156,8 @@ void CAskPrice::ApplyColumnSettings() {
             c, number ? qv::ui::flex::kAlignRightCenter : qv::ui::flex::kAlignLeftCenter);
         if (number) ui.Total(c).SetAlignment(qv::ui::alignment::kRight);
     }
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        for (int c = 0; c < kColumnCount; ++c)
-            if (grid.ColWidth(c) > 0) grid.SetCellBackColorAt(r, c, grid.BackColor());
+    for (int c = 0; c < kColumnCount; ++c)
+        if (grid.ColWidth(c) > 0) grid.SetColBackColor(c, grid.BackColor());
     for (int i = 0; i < kFieldCount; ++i) {
         Label& value = ui.Field(i);
         if (Fields[static_cast<std::size_t>(i)].lngKind == kind::kNumber)
@@ -180,6 +181,16 @@ void CAskPrice::setFieldID(int intIndex, long lngid) {
 struct CAskPrice::ShownNames {
     std::map<std::pair<long, long>, std::optional<std::string>> texts;
 };
+
+namespace {
+
+// A grid cell shows an id's record as "code name", or the name alone when it has no code.
+std::string ShownName(const shell::CodeName& record) {
+    return text::Trim(record.strCode).empty() ? record.strName
+                                              : record.strCode + " " + record.strName;
+}
+
+}  // namespace
 
 void CAskPrice::ctrID2Name() {
     if (!frm_ || !ctx_.clsBusinessPub) return;
@@ -210,9 +221,31 @@ void CAskPrice::ctrID2Name() {
                 ui.Field(i).SetCaption(code + " " + name);
         });
     }
-    // Each id of the grid is asked for once.
+    // The grid's ids are asked for once per lookup type, all distinct ids of it together.
     ShownNames names;
     auto& grid = ui.Grid();
+    std::map<long, std::vector<long>> idsOfType;
+    for (int c = gridcol::kCustom0; c < kColumnCount; ++c) {
+        const ColumnInfo& col = Columns[static_cast<std::size_t>(c)];
+        if (col.bytIDCol == 0) continue;
+        std::vector<long>& ids = idsOfType[col.lngReferType];
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+            ids.push_back(text::TextToLng(grid.TextMatrix(r, col.bytIDCol)));
+    }
+    for (auto& [type, ids] : idsOfType) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        Step([&, type = type] {
+            const auto found = pub.GetCodeNames(type, ids);
+            // An id the host answered for is shown; the others are known to have no name.
+            for (const long id : ids) {
+                const auto it = found.find(id);
+                names.texts[{type, id}] = it == found.end()
+                                              ? std::nullopt
+                                              : std::optional<std::string>(ShownName(it->second));
+            }
+        });
+    }
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) RowIdsToNames(r, names);
 }
 
@@ -236,10 +269,10 @@ void CAskPrice::RowIdsToNames(int intRow, ShownNames& names) {
             const auto key = std::make_pair(static_cast<long>(col.lngReferType), id);
             auto it = names.texts.find(key);
             if (it == names.texts.end()) {
-                std::string code, name;
+                shell::CodeName found;
                 std::optional<std::string> shown;
-                if (pub.GetCodeName(col.lngReferType, id, code, name))
-                    shown = text::Trim(code).empty() ? name : code + " " + name;
+                if (pub.GetCodeName(col.lngReferType, id, found.strCode, found.strName))
+                    shown = ShownName(found);
                 it = names.texts.emplace(key, std::move(shown)).first;
             }
             if (it->second) grid.SetTextMatrix(intRow, c, *it->second);
@@ -253,8 +286,7 @@ void CAskPrice::ColIsGray(int intColNo) {
     const int row = grid.Row(), col = grid.Col();
     {
         const auto pause = PauseGrid(grid, blnCtrlBinding);
-        for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-            grid.SetCellBackColorAt(r, intColNo, grid.BackColor());
+        grid.SetColBackColor(intColNo, grid.BackColor());
         if (grid.Rows() > row && grid.Cols() > col) grid.SetCurrentCell(row, col);
     }
 }

@@ -147,6 +147,15 @@ class clsAccountBase {
 
     // A new id for a table, never handed out before, also not to another workstation.
     virtual long lngNewID(const std::string& strTableName) = 0;
+    // lngCount new ids for a table at once (the lines of a bill), ascending, under the same
+    // rules as lngNewID: counted with the caller's transaction and taken back by its rollback.
+    // A host may reserve them as one block; by default they are asked one at a time.
+    virtual std::vector<long> NewIDs(const std::string& strTableName, long lngCount) {
+        std::vector<long> ids;
+        ids.reserve(static_cast<std::size_t>(lngCount > 0 ? lngCount : 0));
+        for (long i = 0; i < lngCount; ++i) ids.push_back(lngNewID(strTableName));
+        return ids;
+    }
     // Runs one statement; true when it succeeded. strLastError() tells why it did not.
     virtual bool ExecuteSQL(const std::string& strSQL, const db::Params& params = {}) = 0;
     virtual std::string strLastError() = 0;
@@ -159,6 +168,12 @@ class clsAccountBase {
     // The application name per-operator settings are stored under.
     virtual std::string strRegistryName() = 0;
     virtual std::string strAccountSetName() = 0;
+};
+
+// A master record's code and name, as the host shows them (trimmed).
+struct CodeName {
+    std::string strCode;
+    std::string strName;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -236,6 +251,20 @@ class clsBusinessPub {
     // Code and name of a master record of a lookup type; false when there is none.
     virtual bool GetCodeName(long lngReferType, long lngID, std::string& strCode,
                              std::string& strName) = 0;
+    // Codes and names of many master records of one lookup type (the ids of a bill's lines),
+    // each as GetCodeName gives it; an id without a record is left out. A host may read them
+    // in one query; by default each is asked alone.
+    virtual std::map<long, CodeName> GetCodeNames(long lngReferType,
+                                                  const std::vector<long>& lngIDs) {
+        std::map<long, CodeName> found;
+        for (const long id : lngIDs) {
+            if (found.count(id)) continue;
+            CodeName one;
+            if (GetCodeName(lngReferType, id, one.strCode, one.strName))
+                found.emplace(id, std::move(one));
+        }
+        return found;
+    }
     // The id of the record of a lookup type whose code, name or "code name" is the text.
     virtual long lngIDOfText(long lngReferType, const std::string& strText) = 0;
     // The code stored in a reference editor's tag for a lookup type.

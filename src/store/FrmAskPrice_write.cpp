@@ -2,7 +2,6 @@
 // the number book kept in step, and the stored lines checked before the commit.
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "commands/FrmAskPrice.h"
 #include "platform/db/DbError.h"
@@ -52,16 +51,24 @@ FrmAskPrice::WriteUnit FrmAskPrice::UnitOf(long lngUnitID) {
     return unit;
 }
 
-void FrmAskPrice::RememberShownLine(long lngLineID, long lngRow, long lngRowID,
-                                    const std::array<double, 7>& numbers) {
+FrmAskPrice::ShownLine FrmAskPrice::LineAsShown(long lngRow, long lngRowID,
+                                                const std::array<double, 7>& numbers) {
     const auto& grid = Ui().Grid();
+    const int row = static_cast<int>(lngRow);
     ShownLine line;
     line.lngRowID = lngRowID;
+    line.stamp = grid.RowStamp(row);
     line.numbers = numbers;
-    line.texts.reserve(gridcol::kPlanLine - gridcol::kItem + 1);
-    for (int col = gridcol::kItem; col <= gridcol::kPlanLine; ++col)
-        line.texts.push_back(grid.TextMatrix(static_cast<int>(lngRow), col));
-    shownLines_[lngLineID] = std::move(line);
+    for (std::size_t i = 0; i < line.cells.size(); ++i) {
+        const int col = i < kShownNumberColumns.size() ? kShownNumberColumns[i] : gridcol::kUnitId;
+        line.cells[i] = {grid.TextMatrix(row, col), grid.CellForeColorAt(row, col)};
+    }
+    return line;
+}
+
+void FrmAskPrice::RememberShownLine(long lngLineID, long lngRow, long lngRowID,
+                                    const std::array<double, 7>& numbers) {
+    shownLines_[lngLineID] = LineAsShown(lngRow, lngRowID, numbers);
 }
 
 // ---- the columns ------------------------------------------------------------------------
@@ -159,13 +166,12 @@ void FrmAskPrice::WriteLineColumns(store::RowValues& row, long r) {
     const db::Value* lineId = row.Find("lngAskPriceDetailID");
     const long detailId = lineId ? static_cast<long>(db::ToInt64(db::ViewOf(*lineId))) : 0;
     if (const auto shown = shownLines_.find(detailId); shown != shownLines_.end()) {
+        const ShownLine now = LineAsShown(r, r, values);
         const ShownLine& was = shown->second;
-        const auto same = [&](int col) { return was.texts[col - gridcol::kItem] == raw(col); };
-        const bool sameUnit = same(gridcol::kUnitId);
+        const bool sameUnit = now.cells.back() == was.cells.back();
         for (std::size_t i = 0; i < kShownNumberColumns.size(); ++i) {
-            const int col = kShownNumberColumns[i];
-            const bool perUnit = col <= gridcol::kPrice;
-            if (same(col) && (sameUnit || !perUnit)) values[i] = was.numbers[i];
+            const bool perUnit = kShownNumberColumns[i] <= gridcol::kPrice;
+            if (now.cells[i] == was.cells[i] && (sameUnit || !perUnit)) values[i] = was.numbers[i];
         }
     }
 
@@ -203,13 +209,7 @@ void FrmAskPrice::WriteLineColumns(store::RowValues& row, long r) {
     grid.SetTextMatrix(rr, gridcol::kLineId, std::to_string(detailId));
 
     // What the line holds once the write commits.
-    ShownLine written;
-    written.lngRowID = r;
-    written.numbers = values;
-    written.texts.reserve(gridcol::kPlanLine - gridcol::kItem + 1);
-    for (int col = gridcol::kItem; col <= gridcol::kPlanLine; ++col)
-        written.texts.push_back(grid.TextMatrix(rr, col));
-    writtenLines_[detailId] = std::move(written);
+    writtenLines_[detailId] = LineAsShown(r, r, values);
 }
 
 // ---- the writes -----------------------------------------------------------------------
@@ -286,6 +286,7 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
     bool committed = false;
     shell::OnExit restore([&] {
         writtenLines_.clear();
+        removedLines_.clear();
         writeUnits_.clear();
         form_.SetMousePointer(0);
         if (committed) return;
@@ -348,7 +349,8 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
 
     // The bill as stored now.
     c.lngNowID = billId;
-    shownLines_ = std::move(writtenLines_);
+    for (const long id : removedLines_) shownLines_.erase(id);
+    for (auto& [id, line] : writtenLines_) shownLines_[id] = std::move(line);
     replacedProposals_.clear();
     if (head.Find("bytStatus") && db::ToInt64(db::ViewOf(*head.Find("bytStatus"))) != ui.Status())
         ShowConfirmState(static_cast<int>(db::ToInt64(db::ViewOf(*head.Find("bytStatus")))));
@@ -371,14 +373,19 @@ void FrmAskPrice::InsertLines(long lngBillID) {
     auto& account = *ctx_.clsAccountBase;
     db::Connection& conn = account.AccountConnection();
     auto& grid = Ui().Grid();
+    std::vector<int> rows;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (text::TextToLng(grid.TextMatrix(r, gridcol::kItemId)) != 0) rows.push_back(r);
+    // The lines' ids are reserved together, inside the save's transaction.
+    const std::vector<long> ids = account.NewIDs("AskPriceDetail", static_cast<long>(rows.size()));
+    store::RowInserter insert(conn, "AskPriceDetail");
     store::RowValues line;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        if (text::TextToLng(grid.TextMatrix(r, gridcol::kItemId)) == 0) continue;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         line.Clear();
-        line.Set("lngAskPriceDetailID", std::int64_t{account.lngNewID("AskPriceDetail")});
+        line.Set("lngAskPriceDetailID", std::int64_t{ids.at(i)});
         line.Set("lngAskPriceID", std::int64_t{lngBillID});
-        WriteLineColumns(line, r);
-        store::InsertRow(conn, "AskPriceDetail", line);
+        WriteLineColumns(line, rows[i]);
+        insert.Insert(line);
     }
 }
 
@@ -386,33 +393,45 @@ void FrmAskPrice::UpdateLines(long lngBillID) {
     auto& account = *ctx_.clsAccountBase;
     db::Connection& conn = account.AccountConnection();
     auto& grid = Ui().Grid();
-    std::set<long> stored;
+    // The stored ids in ascending order, each marked once a grid row keeps it.
+    std::vector<long> stored;
     conn.QueryEach(
         "SELECT lngAskPriceDetailID FROM AskPriceDetail WHERE lngAskPriceID = $1"
         " ORDER BY lngAskPriceDetailID",
         {db::Id(lngBillID)},
-        [&](const db::Row& row) { stored.insert(static_cast<long>(row.GetLong(0))); });
+        [&](const db::Row& row) { stored.push_back(static_cast<long>(row.GetLong(0))); });
+    std::vector<char> kept(stored.size(), 0);
+    const auto storedAt = [&](long id) -> char* {
+        const auto it = std::lower_bound(stored.begin(), stored.end(), id);
+        return it != stored.end() && *it == id
+                   ? &kept[static_cast<std::size_t>(it - stored.begin())]
+                   : nullptr;
+    };
     if (grid.Rows() <= grid.FixedRows()) return;
 
-    std::set<long> kept;
+    // Ids for the lines added since the bill was shown, reserved together.
+    long added = 0;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (text::TextToLng(grid.TextMatrix(r, gridcol::kItemId)) != 0 &&
+            text::TextToLng(grid.TextMatrix(r, gridcol::kLineId)) == 0)
+            ++added;
+    const std::vector<long> newIds = account.NewIDs("AskPriceDetail", added);
+    std::size_t nextNew = 0;
+
+    store::RowInserter insert(conn, "AskPriceDetail");
     store::RowValues line;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         if (text::TextToLng(grid.TextMatrix(r, gridcol::kItemId)) == 0) continue;
         const long lineId = text::TextToLng(grid.TextMatrix(r, gridcol::kLineId));
         line.Clear();
-        if (lineId != 0 && stored.count(lineId)) {
-            kept.insert(lineId);
-            // A line the operator left alone in its place is not written at all.
+        if (char* keep = lineId != 0 ? storedAt(lineId) : nullptr) {
+            *keep = 1;
+            // A line the operator left alone in its place is not written at all (what was
+            // shown of it stays as it is).
             const auto shown = shownLines_.find(lineId);
-            if (shown != shownLines_.end() && shown->second.lngRowID == r) {
-                bool same = true;
-                for (int col = gridcol::kItem; same && col <= gridcol::kPlanLine; ++col)
-                    same = shown->second.texts[col - gridcol::kItem] == grid.TextMatrix(r, col);
-                if (same) {
-                    writtenLines_[lineId] = shown->second;
-                    continue;
-                }
-            }
+            if (shown != shownLines_.end() && shown->second.lngRowID == r &&
+                shown->second.stamp == grid.RowStamp(r))
+                continue;
             line.Set("lngAskPriceDetailID", std::int64_t{lineId});
             line.Set("lngAskPriceID", std::int64_t{lngBillID});
             WriteLineColumns(line, r);
@@ -420,17 +439,17 @@ void FrmAskPrice::UpdateLines(long lngBillID) {
                 throw BillGone();
             continue;
         }
-        const long newId = lineId != 0 ? lineId : account.lngNewID("AskPriceDetail");
+        const long newId = lineId != 0 ? lineId : newIds.at(nextNew++);
         line.Set("lngAskPriceDetailID", std::int64_t{newId});
         line.Set("lngAskPriceID", std::int64_t{lngBillID});
         WriteLineColumns(line, r);
-        store::InsertRow(conn, "AskPriceDetail", line);
+        insert.Insert(line);
     }
 
     // Stored lines that no grid row carries any more.
-    std::vector<long> gone;
-    for (const long id : stored)
-        if (!kept.count(id)) gone.push_back(id);
+    std::vector<long>& gone = removedLines_;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        if (!kept[i]) gone.push_back(stored[i]);
     db::ForEachIdChunk(gone, [&](const std::string& marks, const db::Params& ids) {
         conn.Execute("DELETE FROM AskPriceDetail WHERE lngAskPriceDetailID IN (" + marks + ")",
                      ids);

@@ -1,21 +1,36 @@
 #include "store/RowValues.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qv::store {
 
+namespace {
+
+std::uint32_t KeyOf(const char* name) {
+    std::uint32_t h = 2166136261u;
+    for (; *name; ++name) h = (h ^ static_cast<unsigned char>(*name)) * 16777619u;
+    return h;
+}
+
+}  // namespace
+
 void RowValues::Set(const char* column, db::Value value) {
-    for (auto& [name, v] : columns_)
-        if (std::strcmp(name, column) == 0) {
-            v = std::move(value);
+    const std::uint32_t key = KeyOf(column);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key && std::strcmp(columns_[i].first, column) == 0) {
+            columns_[i].second = std::move(value);
             return;
         }
     columns_.emplace_back(column, std::move(value));
+    keys_.push_back(key);
 }
 
 const db::Value* RowValues::Find(const char* column) const {
-    for (const auto& [name, v] : columns_)
-        if (std::strcmp(name, column) == 0) return &v;
+    const std::uint32_t key = KeyOf(column);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key && std::strcmp(columns_[i].first, column) == 0)
+            return &columns_[i].second;
     return nullptr;
 }
 
@@ -28,9 +43,7 @@ db::Params Params(const RowValues& row) {
     return params;
 }
 
-}  // namespace
-
-void InsertRow(db::Connection& conn, const char* table, const RowValues& row) {
+std::string InsertSql(const char* table, const RowValues& row) {
     std::string sql = "INSERT INTO ";
     sql.append(table).append(" (");
     std::string marks;
@@ -44,7 +57,29 @@ void InsertRow(db::Connection& conn, const char* table, const RowValues& row) {
         marks.append("$").append(std::to_string(n));
     }
     sql.append(") VALUES (").append(marks).append(")");
-    conn.Execute(sql, Params(row));
+    return sql;
+}
+
+}  // namespace
+
+void InsertRow(db::Connection& conn, const char* table, const RowValues& row) {
+    conn.Execute(InsertSql(table, row), Params(row));
+}
+
+void RowInserter::Insert(const RowValues& row) {
+    const auto& columns = row.Columns();
+    const bool same =
+        columns.size() == columns_.size() &&
+        std::equal(columns.begin(), columns.end(), columns_.begin(),
+                   [](const auto& column, const char* name) { return column.first == name; });
+    if (!same) {
+        sql_ = InsertSql(table_, row);
+        columns_.clear();
+        for (const auto& column : columns) columns_.push_back(column.first);
+    }
+    params_.resize(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) params_[i] = columns[i].second;
+    conn_.Execute(sql_, params_);
 }
 
 std::int64_t UpdateRow(db::Connection& conn, const char* table, const RowValues& row,

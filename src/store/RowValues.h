@@ -22,14 +22,36 @@ class RowValues {
     // The value of a column set before (nullptr when it was not set).
     const db::Value* Find(const char* column) const;
     const std::vector<std::pair<const char*, db::Value>>& Columns() const { return columns_; }
-    void Clear() { columns_.clear(); }
+    void Clear() {
+        columns_.clear();
+        keys_.clear();
+    }
 
   private:
     std::vector<std::pair<const char*, db::Value>> columns_;
+    // A short hash of each column's name, beside columns_, so that a column is looked for
+    // among the others without comparing every name.
+    std::vector<std::uint32_t> keys_;
 };
 
 // INSERT INTO table (columns) VALUES ($1, …).
 void InsertRow(db::Connection& conn, const char* table, const RowValues& row);
+
+// Inserts many rows into one table (the lines of a bill): the statement is written once and
+// run again, bound to each row's values, while the rows set the same columns in the same
+// order; a row of other columns gets its own statement.
+class RowInserter {
+  public:
+    RowInserter(db::Connection& conn, const char* table) : conn_(conn), table_(table) {}
+    void Insert(const RowValues& row);
+
+  private:
+    db::Connection& conn_;
+    const char* table_;
+    std::vector<const char*> columns_;  // the columns the statement names, in order
+    std::string sql_;
+    db::Params params_;
+};
 // UPDATE table SET column = $n, … WHERE keyColumn = $k; the number of rows changed.
 std::int64_t UpdateRow(db::Connection& conn, const char* table, const RowValues& row,
                        const char* keyColumn, std::int64_t key);

@@ -1,6 +1,8 @@
 // Layout templates applied to the bill window, and the catalogue's shown names.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ReferenceList.h"
@@ -163,16 +165,24 @@ TEST_F(TemplateChangeTest, ShownNamesForStoredIds) {
     CAskPrice& c = C();
     c.Fields[6].lngID = 901;
     auto& grid = Grid();
-    grid.SetRows(2);
+    grid.SetRows(5);
     grid.SetTextMatrix(1, 1, "A001 螺丝 M6");
     grid.SetTextMatrix(1, 31, "999");
-    grid.SetTextMatrix(1, 32, "901");
+    // Lines sharing an id, another id of the same kind, and an id without a record (its cell
+    // keeps its text).
+    for (const auto& [row, id] : {std::pair{1, "901"}, {2, "2"}, {3, "901"}, {4, "777"}}) {
+        grid.SetTextMatrix(row, 2, "旧名");
+        grid.SetTextMatrix(row, 32, id);
+    }
     auto head = F().Array<Label>("lblHead");
     head(0).SetTag("1");
 
     c.ctrID2Name();
 
     EXPECT_EQ(grid.TextMatrix(1, 2), "无码颜色");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "02 红色");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "无码颜色");
+    EXPECT_EQ(grid.TextMatrix(4, 2), "旧名");
     EXPECT_EQ(F().Array<Label>("lblField")(6).Caption(), " 无码科室");
     EXPECT_EQ(grid.TextMatrix(1, 1), "A001 螺丝 M6");
     std::string code, name;

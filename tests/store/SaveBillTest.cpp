@@ -2,6 +2,8 @@
 // the approval flow, and what a save of a stored bill leaves alone.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/host/ReferenceHost.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ReferenceList.h"
@@ -221,6 +223,19 @@ TEST(SaveBill, StoredNumbersTheOperatorDidNotTouchKeepTheirDigits) {
         t.conn().QueryDouble(
             "SELECT dblQuantityHigh FROM AskPriceDetail WHERE lngAskPriceDetailID = 13"),
         90);
+
+    // A number whose sign alone changed shows the same digits (in red): it is written all the
+    // same.
+    const auto number1 = [&] {
+        return t.conn().QueryDouble(
+            "SELECT dblReserve1 FROM AskPriceDetail WHERE lngAskPriceDetailID = 13");
+    };
+    for (const auto& [typed, stored] : {std::pair{"7.5", 7.5}, {"-7.5", -7.5}, {"7.5", 7.5}}) {
+        t.c().WriteGrd(typed, 2, gridcol::kNumber1, true);
+        t.c().blnIsChanged = true;
+        ASSERT_TRUE(t.w().SaveBill()) << t.LastBox();
+        EXPECT_DOUBLE_EQ(number1(), stored) << typed;
+    }
 }
 
 TEST(SaveBill, DeletingAGridLineRemovesExactlyThatLineAndKeepsTheOtherIds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 
 #include "platform/db/DbError.h"
 #include "platform/host/TableIds.h"
@@ -33,6 +34,14 @@ shell::AccountOptionSet HostAccountBase::AccountOptions() {
 
 long HostAccountBase::lngNewID(const std::string& strTableName) {
     return NewTableID(s_.conn, strTableName);
+}
+
+std::vector<long> HostAccountBase::NewIDs(const std::string& strTableName, long lngCount) {
+    std::vector<long> ids;
+    if (lngCount <= 0) return ids;
+    ids.resize(static_cast<std::size_t>(lngCount));
+    std::iota(ids.begin(), ids.end(), NewTableIDs(s_.conn, strTableName, lngCount));
+    return ids;
 }
 
 bool HostAccountBase::ExecuteSQL(const std::string& strSQL, const db::Params& params) {

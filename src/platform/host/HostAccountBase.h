@@ -1,6 +1,7 @@
 #pragma once
 // The open account set: connection, calendar, operator, options and ids.
 #include <string>
+#include <vector>
 
 #include "platform/host/HostPeriodCalendar.h"
 #include "platform/host/HostSession.h"
@@ -21,6 +22,8 @@ class HostAccountBase : public shell::clsAccountBase {
     shell::AccountOptionSet AccountOptions() override;
 
     long lngNewID(const std::string& strTableName) override;
+    // One statement advances the counter past the whole block.
+    std::vector<long> NewIDs(const std::string& strTableName, long lngCount) override;
     bool ExecuteSQL(const std::string& strSQL, const db::Params& params = {}) override;
     std::string strLastError() override { return lastError_; }
 

@@ -268,6 +268,11 @@ bool HostBusinessPub::GetCodeName(long lngReferType, long lngID, std::string& st
     return ReadCodeName(s_.conn, lngReferType, lngID, strCode, strName);
 }
 
+std::map<long, shell::CodeName> HostBusinessPub::GetCodeNames(long lngReferType,
+                                                              const std::vector<long>& lngIDs) {
+    return ReadCodeNames(s_.conn, lngReferType, lngIDs);
+}
+
 long HostBusinessPub::lngIDOfText(long lngReferType, const std::string& strText) {
     return FindIdOfText(s_.conn, lngReferType, strText);
 }

@@ -70,6 +70,8 @@ class HostBusinessPub : public shell::clsBusinessPub {
 
     bool GetCodeName(long lngReferType, long lngID, std::string& strCode,
                      std::string& strName) override;
+    std::map<long, shell::CodeName> GetCodeNames(long lngReferType,
+                                                 const std::vector<long>& lngIDs) override;
     long lngIDOfText(long lngReferType, const std::string& strText) override;
     long lngReferCode(long lngReferType) override { return lngReferType; }
     std::string strPartnerName(long lngCustomerID, long lngReserved = 0) override;

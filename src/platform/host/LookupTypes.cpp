@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/db/IdChunks.h"
 #include "platform/text/TextConvert.h"
 
 namespace qv::host {
@@ -68,6 +69,31 @@ bool ReadCodeName(db::Connection& conn, long lngReferType, long lngID, std::stri
     strCode = text::Trim(rs.GetText(0));
     strName = text::Trim(rs.GetText(1));
     return true;
+}
+
+std::map<long, shell::CodeName> ReadCodeNames(db::Connection& conn, long lngReferType,
+                                              const std::vector<long>& lngIDs) {
+    std::map<long, shell::CodeName> found;
+    const LookupTable* t = FindLookup(lngReferType);
+    if (!t) return found;
+    // Ids of 0 or less are not bound in lists: each is read alone.
+    for (const long id : lngIDs) {
+        shell::CodeName one;
+        if (id <= 0 && !found.count(id) &&
+            ReadCodeName(conn, lngReferType, id, one.strCode, one.strName))
+            found.emplace(id, std::move(one));
+    }
+    // Identifiers come from the table above; the ids are bound.
+    const std::string select = "SELECT " + std::string(t->idColumn) + ", " + CodeExpr(*t) + ", " +
+                               t->nameColumn + " FROM " + t->table + " WHERE " + t->idColumn +
+                               " IN (";
+    db::ForEachIdChunk(lngIDs, [&](const std::string& marks, const db::Params& ids) {
+        conn.QueryEach(select + marks + ")", ids, [&](const db::Row& row) {
+            found.emplace(static_cast<long>(row.GetLong(0)),
+                          shell::CodeName{text::Trim(row.GetText(1)), text::Trim(row.GetText(2))});
+        });
+    });
+    return found;
 }
 
 long FindIdOfText(db::Connection& conn, long lngReferType, const std::string& strText) {

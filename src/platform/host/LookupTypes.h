@@ -1,8 +1,11 @@
 #pragma once
 // The master table behind each lookup type, and the code-and-name reads over it.
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/db/Connection.h"
+#include "shell/HostServices.h"
 
 namespace qv::host {
 
@@ -23,6 +26,11 @@ const LookupTable* FindLookup(long lngReferType);
 // Code and name of a record (trimmed); false when the type or the record is unknown.
 bool ReadCodeName(db::Connection& conn, long lngReferType, long lngID, std::string& strCode,
                   std::string& strName);
+
+// Codes and names of the records of many ids, each as ReadCodeName reads it (ids without a
+// record are left out): one query per chunk of ids.
+std::map<long, shell::CodeName> ReadCodeNames(db::Connection& conn, long lngReferType,
+                                              const std::vector<long>& lngIDs);
 
 // The id of the record whose code, name or "code name" is the trimmed text; 0 when none.
 long FindIdOfText(db::Connection& conn, long lngReferType, const std::string& strText);

@@ -32,26 +32,36 @@ std::int64_t HighestId(db::Connection& conn, const std::string& table) {
 
 }  // namespace
 
-long NewTableID(db::Connection& conn, const std::string& strTableName) {
-    const db::Params key{strTableName};
+long NewTableIDs(db::Connection& conn, const std::string& strTableName, long count) {
+    count = std::max(count, 1L);
+    const db::Params step{strTableName, std::int64_t{count}};
     for (int attempt = 0;; ++attempt) {
         db::Transaction tx(conn);
         try {
-            if (conn.Execute("UPDATE TableID SET lngLastID = lngLastID + 1 WHERE strTableName = $1",
-                             key) == 0) {
+            const db::ResultSet advanced = conn.Query(
+                "UPDATE TableID SET lngLastID = lngLastID + $2 WHERE strTableName = $1"
+                " RETURNING lngLastID",
+                step);
+            std::int64_t last = 0;
+            if (advanced.Empty()) {
+                last = HighestId(conn, strTableName) + count;
                 conn.Execute("INSERT INTO TableID (strTableName, lngLastID) VALUES ($1, $2)",
-                             {strTableName, HighestId(conn, strTableName) + 1});
+                             {strTableName, last});
+            } else {
+                last = advanced.GetLong(0);
             }
-            const auto id =
-                conn.QueryLong("SELECT lngLastID FROM TableID WHERE strTableName = $1", key);
             tx.Commit();
-            return static_cast<long>(id);
+            return static_cast<long>(last - count + 1);
         } catch (const db::DbError& e) {
             tx.Rollback();
             // Another workstation created the counter first: count on from its row.
             if (e.Number() != db::kErrUnique || attempt >= 2) throw;
         }
     }
+}
+
+long NewTableID(db::Connection& conn, const std::string& strTableName) {
+    return NewTableIDs(conn, strTableName, 1);
 }
 
 }  // namespace qv::host

@@ -12,4 +12,9 @@ namespace qv::host {
 // starts after the highest id it holds (column lng<Table>ID), or at 1.
 long NewTableID(db::Connection& conn, const std::string& strTableName);
 
+// Advances the table's counter by count (at least 1) in one statement and returns the first
+// of the count consecutive ids it passed over, under the same rules as NewTableID: counted
+// with the caller's transaction and taken back by its rollback.
+long NewTableIDs(db::Connection& conn, const std::string& strTableName, long count);
+
 }  // namespace qv::host

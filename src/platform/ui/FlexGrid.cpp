@@ -157,8 +157,10 @@ void FlexGrid::SetRows(int n) {
     }
     rows_.resize(static_cast<std::size_t>(n));
     for (int r = before; r < n; ++r) {
-        rows_[static_cast<std::size_t>(r)].cells.resize(cols_.size());
-        if (sumsKept_ && r >= fixedRows_) CountRow(rows_[static_cast<std::size_t>(r)], 1);
+        RowInfo& row = rows_[static_cast<std::size_t>(r)];
+        row.cells.resize(cols_.size());
+        Touch(row);
+        if (sumsKept_ && r >= fixedRows_) CountRow(row, 1);
     }
     heights_.Resize(n);
     Normalize();
@@ -170,7 +172,10 @@ void FlexGrid::SetCols(int n) {
         throw UiError(uierr::kInvalidCol, DisplayName() + ": Cols below FixedCols");
     if (n == Cols()) return;
     cols_.resize(static_cast<std::size_t>(n));
-    for (auto& r : rows_) r.cells.resize(cols_.size());
+    for (auto& r : rows_) {
+        r.cells.resize(cols_.size());
+        Touch(r);
+    }
     Normalize();
     Invalidate();
 }
@@ -207,8 +212,10 @@ const std::string& FlexGrid::TextMatrix(int row, int col) const {
 void FlexGrid::SetTextMatrix(int row, int col, std::string text) {
     CheckRow(row);
     CheckCol(col);
-    auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+    RowInfo& line = rows_[static_cast<std::size_t>(row)];
+    auto& cell = line.cells[static_cast<std::size_t>(col)];
     if (cell.text == text) return;
+    Touch(line);
     if (const ColInfo& c = cols_[static_cast<std::size_t>(col)]; c.sumOf && row >= fixedRows_) {
         cols_[static_cast<std::size_t>(col)].sum +=
             static_cast<long double>(c.sumOf(text, cell.fore)) - c.sumOf(cell.text, cell.fore);
@@ -241,13 +248,15 @@ Color FlexGrid::CellForeColorAt(int row, int col) const {
 void FlexGrid::SetCellForeColorAt(int row, int col, Color c) {
     CheckRow(row);
     CheckCol(col);
-    auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+    RowInfo& line = rows_[static_cast<std::size_t>(row)];
+    auto& cell = line.cells[static_cast<std::size_t>(col)];
     if (cell.fore == c) return;
+    Touch(line);
     if (ColInfo& info = cols_[static_cast<std::size_t>(col)]; info.sumOf && row >= fixedRows_)
         info.sum +=
             static_cast<long double>(info.sumOf(cell.text, c)) - info.sumOf(cell.text, cell.fore);
     cell.fore = c;
-    Invalidate();
+    if (redraw_) Invalidate();
 }
 
 Color FlexGrid::CellBackColorAt(int row, int col) const {
@@ -262,7 +271,24 @@ void FlexGrid::SetCellBackColorAt(int row, int col, Color c) {
     auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
     if (cell.back == c) return;
     cell.back = c;
-    Invalidate();
+    if (redraw_) Invalidate();
+}
+
+void FlexGrid::SetColBackColor(int col, Color c) {
+    CheckCol(col);
+    bool changed = false;
+    for (std::size_t r = static_cast<std::size_t>(fixedRows_); r < rows_.size(); ++r) {
+        Cell& cell = rows_[r].cells[static_cast<std::size_t>(col)];
+        if (cell.back == c) continue;
+        cell.back = c;
+        changed = true;
+    }
+    if (changed && redraw_) Invalidate();
+}
+
+std::uint64_t FlexGrid::RowStamp(int row) const {
+    CheckRow(row);
+    return rows_[static_cast<std::size_t>(row)].stamp;
 }
 
 void FlexGrid::SetCellForeColor(Color c) {
@@ -307,8 +333,10 @@ void FlexGrid::ForgetSums() {
 
 void FlexGrid::Clear() {
     ForgetSums();
-    for (auto& r : rows_)
+    for (auto& r : rows_) {
         for (auto& c : r.cells) c = Cell{};
+        Touch(r);
+    }
     Invalidate();
 }
 
@@ -577,6 +605,7 @@ void FlexGrid::AddItem(const std::string& tabbedText, int index) {
         throw UiError(uierr::kSubscript, DisplayName() + ": AddItem index out of range");
     RowInfo row;
     row.cells.resize(cols_.size());
+    Touch(row);
     std::size_t start = 0;
     for (std::size_t c = 0; c < cols_.size(); ++c) {
         const std::size_t tab = tabbedText.find('\t', start);
@@ -723,7 +752,10 @@ void FlexGrid::SetColPosition(int col, int position) {
         v.insert(v.begin() + position, std::move(item));
     };
     move(cols_);
-    for (auto& r : rows_) move(r.cells);
+    for (auto& r : rows_) {
+        move(r.cells);
+        Touch(r);
+    }
     Normalize();
     Invalidate();
 }

@@ -29,6 +29,7 @@
 // TopRow or LeftCol (by code, by the user or to show the current cell) raises Scroll.
 // Setting a property to its current value raises nothing. Structural changes (rows removed,
 // widths changed) that force Row, Col, TopRow or LeftCol back into range do so silently.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -113,6 +114,13 @@ class FlexGrid : public Control, public Window {
     void SetCellForeColorAt(int row, int col, Color c);
     Color CellBackColorAt(int row, int col) const;
     void SetCellBackColorAt(int row, int col, Color c);
+    // The back colour of a column's cells in every row below the fixed rows, in one pass.
+    void SetColBackColor(int col, Color c);
+    // A number that changes whenever a cell text or fore colour of the row changes (the back
+    // colour is look, not content) and that no other row state of the grid ever had; it moves
+    // with the row (AddItem, RemoveItem, sort). An owner that noted it sees later whether the
+    // row's content was touched without keeping its texts.
+    std::uint64_t RowStamp(int row) const;
     int FillStyle() const { return fillStyle_; }
     void SetFillStyle(int v) { fillStyle_ = v; }
     // Empties every cell (text and colours).
@@ -259,6 +267,7 @@ class FlexGrid : public Control, public Window {
     struct RowInfo {
         std::vector<Cell> cells;
         long data = 0;
+        std::uint64_t stamp = 0;
     };
     struct ColInfo {
         int width = -1;
@@ -271,6 +280,8 @@ class FlexGrid : public Control, public Window {
     // Counts a row's cells in (sign 1) or out (-1) of the kept column sums.
     void CountRow(const RowInfo& row, int sign);
     void ForgetSums();
+    // A new stamp for a row whose cells changed (or a new row).
+    void Touch(RowInfo& row) { row.stamp = ++lastStamp_; }
     void CheckRow(int row) const;
     void CheckCol(int col) const;
     int EffWidth(const ColInfo& c) const { return c.width < 0 ? defaultColWidth_ : c.width; }
@@ -303,6 +314,7 @@ class FlexGrid : public Control, public Window {
     bool redraw_ = true;
     int defaultColWidth_ = 960;
     bool sumsKept_ = false;         // some column keeps its sum
+    std::uint64_t lastStamp_ = 0;   // the last row stamp handed out
     mutable long totalWidth_ = -1;  // sum of the column widths; -1 until asked again
     int defaultRowHeight_ = 240;
     // Every row's height and the running sums that place rows in O(log n), beside rows_.

@@ -1,7 +1,9 @@
 // Code and name of master records by lookup type, on the demo account set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "DemoHost.h"
 
@@ -55,6 +57,35 @@ TEST(CodeName, EveryLookupTypeTheAccountSetKeeps) {
     }
     EXPECT_EQ(pub.strPartnerName(1), "S001 北京华联办公用品有限公司");
     EXPECT_EQ(pub.strPartnerName(99), "");
+}
+
+// Many ids of one type at once answer as each id alone: unknown, 0, negative and repeated
+// ids, and more ids than one statement binds.
+TEST(CodeName, ManyIdsAtOnceAnswerAsEachAlone) {
+    testing::DemoHost demo;
+    shell::clsBusinessPub& pub = demo.host->BusinessPub();
+    demo.conn->Execute(
+        "INSERT INTO Custom0 (lngCustomID, strCustomCode, strCustomName) VALUES (0, ' ', '无')");
+    std::vector<long> many;
+    for (long id = 1200; id >= -2; --id) many.push_back(id % 7 == 0 ? 2 : id);
+    for (const long type : {1L, 2L, 8L, 18L, 20L, 28L, 29L, 7L}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        const auto found = pub.GetCodeNames(type, many);
+        std::size_t known = 0;
+        for (long id = -2; id <= 1200; ++id) {
+            std::string code, name;
+            const bool alone = pub.GetCodeName(type, id, code, name);
+            const auto it = found.find(id);
+            const bool listed = std::find(many.begin(), many.end(), id) != many.end();
+            ASSERT_EQ(it != found.end(), alone && listed) << "id " << id;
+            if (it == found.end()) continue;
+            ++known;
+            EXPECT_EQ(it->second.strCode, code) << "id " << id;
+            EXPECT_EQ(it->second.strName, name) << "id " << id;
+        }
+        EXPECT_EQ(found.size(), known);
+        EXPECT_EQ(known > 0, type != 7);
+    }
 }
 
 TEST(CodeName, TextToIdAndTreeLeaves) {

@@ -38,6 +38,27 @@ TEST(TableIds, ContinueFromTheCountersAndNeverRepeat) {
     EXPECT_EQ(account.lngNewID("AskPrice"), 11);
 }
 
+TEST(TableIds, ABlockOfIdsIsReservedAtOnceAndRolledBackWithItsTransaction) {
+    testing::DemoHost demo;
+    shell::clsAccountBase& account = demo.host->AccountBase();
+    const std::vector<long> none = account.NewIDs("AskPriceDetail", 0);
+    EXPECT_TRUE(none.empty());
+    {
+        // Inside the caller's transaction: a rollback frees the whole block.
+        db::Transaction tx(*demo.conn);
+        EXPECT_EQ(account.NewIDs("AskPriceDetail", 3), (std::vector<long>{18, 19, 20}));
+        tx.Rollback();
+    }
+    EXPECT_EQ(account.NewIDs("AskPriceDetail", 3), (std::vector<long>{18, 19, 20}));
+    EXPECT_EQ(account.lngNewID("AskPriceDetail"), 21);  // single ids count on after the block
+    EXPECT_EQ(account.NewIDs("AskPriceDetail", 2), (std::vector<long>{22, 23}));
+
+    // Without a counter the block starts after the table's highest id.
+    demo.conn->Execute("DELETE FROM TableID WHERE strTableName = 'Tax'");
+    EXPECT_EQ(account.NewIDs("Tax", 2), (std::vector<long>{6, 7}));
+    EXPECT_EQ(account.lngNewID("Tax"), 8);
+}
+
 TEST(TableIds, TwoWorkstationsOnOneFileNeverGetTheSameId) {
     const fs::path file = fs::temp_directory_path() / "qv_host_table_ids.sqlite";
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
@@ -45,11 +66,16 @@ TEST(TableIds, TwoWorkstationsOnOneFileNeverGetTheSameId) {
         auto setup = db::Open(file.string());
         schema::CreateAccountSet(*setup, true);
     }
-    constexpr int kPerStation = 150;
+    constexpr int kPerStation = 152;  // a multiple of 4
     std::vector<long> ids[2];
     auto station = [&](int n) {
         auto conn = db::Open(file.string());
-        for (int i = 0; i < kPerStation; ++i) ids[n].push_back(NewTableID(*conn, "AskPriceDetail"));
+        // Single ids and blocks of three, taken in turn.
+        for (int i = 0; i < kPerStation; i += 4) {
+            ids[n].push_back(NewTableID(*conn, "AskPriceDetail"));
+            const long first = NewTableIDs(*conn, "AskPriceDetail", 3);
+            for (long id = first; id < first + 3; ++id) ids[n].push_back(id);
+        }
     };
     std::thread a(station, 0);
     std::thread b(station, 1);
