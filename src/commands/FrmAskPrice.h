@@ -296,9 +296,10 @@ class FrmAskPrice {
     void SayStoreChanged();
 
   private:
-    // The stored status of bill lngID (read inside the caller's transaction) is still the one
-    // the window read; false when it changed or the bill is gone.
-    bool StoredStatusUnchanged(long lngID);
+    // Inside the caller's transaction: bill lngID is still there with the status the window
+    // read and, given a refusal text, no live purchase order holds a line of it. False after
+    // the operator was told why not.
+    bool StillAsAsked(long lngID, const char* strOrderRefusal = nullptr, const char* strTitle = "");
     // The workflow steps of the approval command, each one transaction; false when nothing
     // changed.
     bool SubmitToFlow(long lngID);

@@ -15,6 +15,7 @@ namespace qv {
 namespace {
 
 constexpr const char* kCancelTitle = "取消审批";
+constexpr const char* kOrderRefusal = "本张询价单单据已生成了采购订单，不能取消审批！";
 
 }  // namespace
 
@@ -51,10 +52,18 @@ void FrmAskPrice::SayStoreChanged() {
                               msgflag::kOkOnly, "提示信息");
 }
 
-bool FrmAskPrice::StoredStatusUnchanged(long lngID) {
+bool FrmAskPrice::StillAsAsked(long lngID, const char* strOrderRefusal, const char* strTitle) {
     const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
         "SELECT bytStatus FROM AskPrice WHERE lngAskPriceID = $1", {db::Id(lngID)});
-    return !rs.Empty() && rs.GetLong("bytStatus", 0) == bytStoredStatus;
+    if (rs.Empty() || rs.GetLong("bytStatus", 0) != bytStoredStatus) {
+        SayStoreChanged();
+        return false;
+    }
+    if (strOrderRefusal && controller_->blnHaveDoneToPurchaseOrder(lngID)) {
+        controller_->ShowMsgOther(form_.hWnd(), strOrderRefusal, msgflag::kOkExclamation, strTitle);
+        return false;
+    }
+    return true;
 }
 
 void FrmAskPrice::ApprovalCommand() {
@@ -82,8 +91,7 @@ void FrmAskPrice::ApprovalCommand() {
         case status::kApproved:
             // An order generated from the bill keeps its approval: the command ends here.
             if (c.blnHaveDoneToPurchaseOrder(id)) {
-                c.ShowMsgOther(form_.hWnd(), "本张询价单单据已生成了采购订单，不能取消审批！",
-                               msgflag::kOkExclamation, kCancelTitle);
+                c.ShowMsgOther(form_.hWnd(), kOrderRefusal, msgflag::kOkExclamation, kCancelTitle);
                 return;
             }
             CancelFlow(id);
@@ -110,10 +118,7 @@ bool FrmAskPrice::SubmitToFlow(long lngID) {
     db::Connection& conn = ctx_.clsAccountBase->AccountConnection();
     try {
         db::Transaction tx(conn);
-        if (!StoredStatusUnchanged(lngID)) {
-            SayStoreChanged();
-            return false;
-        }
+        if (!StillAsAsked(lngID)) return false;
         if (!ctx_.MYgclsFlowModule->blnSubmitFlow(&form_, lngID, kAskPriceReceiptType, 0))
             return false;
         tx.Commit();
@@ -131,15 +136,7 @@ bool FrmAskPrice::CancelFlow(long lngID) {
     try {
         db::Transaction tx(conn);
         // Another workstation may have moved the bill or generated an order meanwhile.
-        if (!StoredStatusUnchanged(lngID)) {
-            SayStoreChanged();
-            return false;
-        }
-        if (c.blnHaveDoneToPurchaseOrder(lngID)) {
-            c.ShowMsgOther(form_.hWnd(), "本张询价单单据已生成了采购订单，不能取消审批！",
-                           msgflag::kOkExclamation, kCancelTitle);
-            return false;
-        }
+        if (!StillAsAsked(lngID, kOrderRefusal, kCancelTitle)) return false;
         std::string out1, out2;
         ctx_.MYgclsFlowModule->strCancelFlow(lngID, kAskPriceReceiptType, 0, true, out1, out2,
                                              message);

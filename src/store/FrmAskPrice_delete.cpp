@@ -13,6 +13,7 @@ namespace qv {
 namespace {
 
 constexpr const char* kDeleteTitle = "删除单据";
+constexpr const char* kOrderRefusal = "本张询价单单据已生成了采购订单，不能删除或作废！";
 
 }  // namespace
 
@@ -49,8 +50,7 @@ void FrmAskPrice::DeleteShownBill() {
             return;
     }
     if (c.blnHaveDoneToPurchaseOrder(c.lngNowID)) {
-        ask("本张询价单单据已生成了采购订单，不能删除或作废！", msgflag::kOkExclamation,
-            kDeleteTitle);
+        ask(kOrderRefusal, msgflag::kOkExclamation, kDeleteTitle);
         return;
     }
     if (c.PeriodClosed(ui.Field(field::kDate).Caption(),
@@ -79,15 +79,7 @@ bool FrmAskPrice::DeleteStoredBill(long lngID) {
     try {
         db::Transaction tx(conn);
         // What the questions were about still holds: the bill, its status, no live order.
-        if (!StoredStatusUnchanged(lngID)) {
-            SayStoreChanged();
-            return false;
-        }
-        if (c.blnHaveDoneToPurchaseOrder(lngID)) {
-            say("本张询价单单据已生成了采购订单，不能删除或作废！", msgflag::kOkExclamation,
-                kDeleteTitle);
-            return false;
-        }
+        if (!StillAsAsked(lngID, kOrderRefusal, kDeleteTitle)) return false;
         // The bill's approval records go with it, whatever its status.
         if (ctx_.MYgclsFlowModule &&
             !ctx_.MYgclsFlowModule->blnClearFlow(lngID, kAskPriceReceiptType, 0))
