@@ -14,6 +14,7 @@ void AddInfoCommand(CLI::App& app, int& exitCode);
 void AddShowCommand(CLI::App& app, int& exitCode);
 void AddScriptCommand(CLI::App& app, int& exitCode);
 void AddPrintCommand(CLI::App& app, int& exitCode);
+void AddApproveCommand(CLI::App& app, int& exitCode);
 // Subcommands whose window work is still to come: they say so and fail.
 void AddPendingCommands(CLI::App& app, int& exitCode);
 

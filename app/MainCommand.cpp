@@ -15,6 +15,7 @@ int Main(int argc, char** argv) {
     AddShowCommand(app, exitCode);
     AddScriptCommand(app, exitCode);
     AddPrintCommand(app, exitCode);
+    AddApproveCommand(app, exitCode);
     AddPendingCommands(app, exitCode);
     FinishMainCommand(app);
     try {
@@ -28,13 +29,14 @@ int Main(int argc, char** argv) {
     if (app.get_subcommands().empty()) {
         const auto words = app.remaining();
         if (words.empty())
-            std::cerr << "askprice: 需要一个子命令：init、info、show、script、print 或 serve"
-                         "（askprice --help 列出全部）\n";
+            std::cerr
+                << "askprice: 需要一个子命令：init、info、show、script、print、approve 或 serve"
+                   "（askprice --help 列出全部）\n";
         else if (words.front().size() > 1 && words.front()[0] == '-')
             std::cerr << "askprice: 未知的选项 " << Shown(words.front()) << "\n";
         else
             std::cerr << "askprice: 未知的子命令 " << Shown(words.front())
-                      << "（可用：init、info、show、script、print、serve）\n";
+                      << "（可用：init、info、show、script、print、approve、serve）\n";
         return kExitMalformed;
     }
     return exitCode;

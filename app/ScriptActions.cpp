@@ -233,6 +233,14 @@ void PressButton(ScriptRunner& r, const ScriptLine& line) {
     qv::ui::Click(buttons(index));
 }
 
+// The host's list deletes or voids a stored bill (the bill window may show it).
+void DeleteOrVoid(ScriptRunner& r, const ScriptLine& line) {
+    const long id = Id(line, 0);
+    const long hwnd = r.Window().Loaded() ? r.Window().hWnd() : 0;
+    const bool done = r.Session().Component().DelOrVoid(hwnd, id, line.action == "void");
+    r.Out() << line.action << " " << id << ": " << (done ? "done" : "not done") << "\n";
+}
+
 // The window the operator works in: the bill window, or the window shown over it.
 void Dump(ScriptRunner& r, const ScriptLine& line) {
     qv::ui::DoEvents();
@@ -276,8 +284,8 @@ constexpr ScriptAction kActions[] = {
     {"choose", 1, 1, Choose},
     {"button", 1, 1, PressButton},
     {"dump", 0, 0, Dump},
-    {"delete", 1, 1, NotYet},
-    {"void", 1, 1, NotYet},
+    {"delete", 1, 1, DeleteOrVoid},
+    {"void", 1, 1, DeleteOrVoid},
     {"click", 1, 3, Click},
     {"right-click", 1, 3, RightClick},
     {"type", 1, kRestOfLine, Type},

@@ -86,6 +86,14 @@ void ScriptRunner::WireDialogs() {
              << (d.lngSavedID ? "saved " + std::to_string(d.lngSavedID) : std::string("refused"))
              << "\n";
     };
+    session_->Host().FlowInfo().OnShown = [this](const qv::host::FlowInfoShown& f) {
+        out_ << "flowinfo " << f.lngReceiptTypeID << " " << f.lngBillID << ":"
+             << (f.steps.empty() ? " 无审批记录" : "") << "\n";
+        for (const auto& step : f.steps)
+            out_ << "  " << step.intStep << " " << qv::ui::ValidUtf8(step.strOperator) << " "
+                 << step.strDate << " " << step.strDecision << " "
+                 << qv::ui::ValidUtf8(step.strRemark) << "\n";
+    };
     session_->Host().Business().SourceWindow().OnShown =
         [this](const qv::host::SourceWindowShown& w) {
             out_ << "select " << w.lngKindIn << " [";

@@ -27,7 +27,8 @@ CREATE TABLE ReceiptType (
     strReceiptTypeName VARCHAR(40) NOT NULL,
     lngModuleID BIGINT NOT NULL REFERENCES MODULE (lngModuleID),
     strPrefix VARCHAR(6) NOT NULL DEFAULT ' ',
-    lngRightID BIGINT NOT NULL DEFAULT 0
+    lngRightID BIGINT NOT NULL DEFAULT 0,
+    lngApproveRightID BIGINT NOT NULL DEFAULT 0
 );
 
 -- Organizations (companies and branches). A sub-organization's code starts with

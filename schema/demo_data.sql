@@ -32,14 +32,15 @@ INSERT INTO AccountPeriod (intYear, bytPeriod, strStartDate, strEndDate,
     (2026, 11, '2026-11-01', '2026-11-30', 0, 0, 0, 0, 0),
     (2026, 12, '2026-12-01', '2026-12-31', 0, 0, 0, 0, 0);
 
--- Right 1316 lets an operator enter quotations.
-INSERT INTO ReceiptType (lngReceiptTypeID, strReceiptTypeName, lngModuleID, strPrefix, lngRightID) VALUES
-    (101, '销售订单', 4, 'XS', 0),
-    (119, '询价单', 3, 'XJ', 1316),
-    (120, '请购单', 3, 'QG', 0),
-    (121, '采购订单', 3, 'CD', 0),
-    (131, '自制入库单', 5, 'RK', 0),
-    (151, '采购计划', 3, 'JH', 0);
+-- Right 1316 lets an operator enter quotations, right 1326 approve them.
+INSERT INTO ReceiptType (lngReceiptTypeID, strReceiptTypeName, lngModuleID, strPrefix, lngRightID,
+                         lngApproveRightID) VALUES
+    (101, '销售订单', 4, 'XS', 0, 0),
+    (119, '询价单', 3, 'XJ', 1316, 1326),
+    (120, '请购单', 3, 'QG', 0, 0),
+    (121, '采购订单', 3, 'CD', 0, 0),
+    (131, '自制入库单', 5, 'RK', 0, 0),
+    (151, '采购计划', 3, 'JH', 0, 0);
 
 -- =====================================================================
 -- Organizations, operators, rights, options
@@ -52,12 +53,14 @@ INSERT INTO Organization (lngOrganizationID, strOrganizationCode, strOrganizatio
     (3, '01-02', '华信实业上海分公司', 1);
 
 -- 1 holds every right, 2 may only look at quotations, 3 has no right on them,
--- 4 is a purchaser who enters quotations within her data rights.
+-- 4 is a purchaser who enters quotations within her data rights, 5 is the
+-- purchasing manager who approves quotations.
 INSERT INTO Operator (lngOperatorID, strOperatorCode, strOperatorName, lngOrganizationID) VALUES
     (1, '001', '系统管理员', 2),
     (2, '002', '李明', 1),
     (3, '003', '赵强', 3),
-    (4, '004', '王芳', 2);
+    (4, '004', '王芳', 2),
+    (5, '005', '陈静', 2);
 
 INSERT INTO RightItem (lngRightID, strRightName, lngReceiptTypeID) VALUES
     (1316, '询价单录入与修改', 119),
@@ -66,12 +69,14 @@ INSERT INTO RightItem (lngRightID, strRightName, lngReceiptTypeID) VALUES
     (1323, '删除已打印的询价单', 119),
     (1324, '修改已打印的询价单', 119),
     (1325, '重复打印已打印的询价单', 119),
+    (1326, '审批询价单', 119),
     (1560, '单据编号查询及整理', 0);
 
 INSERT INTO OperatorRight (lngOperatorID, lngRightID) VALUES
-    (1, 1316), (1, 1317), (1, 1322), (1, 1323), (1, 1324), (1, 1325), (1, 1560),
+    (1, 1316), (1, 1317), (1, 1322), (1, 1323), (1, 1324), (1, 1325), (1, 1326), (1, 1560),
     (2, 1317),
-    (4, 1316), (4, 1317), (4, 1322);
+    (4, 1316), (4, 1317), (4, 1322),
+    (5, 1317), (5, 1326);
 
 -- Operator 4 may use only her own department and employee record, and the
 -- office, canteen and safety items.
@@ -736,7 +741,7 @@ INSERT INTO TableID (strTableName, lngLastID) VALUES
     ('ItemSupplyDetail', 12),
     ('ItemUnit', 27),
     ('job', 3),
-    ('Operator', 4),
+    ('Operator', 5),
     ('Organization', 3),
     ('Position', 6),
     ('PurchaseOrder', 5),

@@ -287,6 +287,59 @@ class FrmAskPrice {
     void IdToOther(long lngid);
     // Shows the status in lblMemo(4) and sets the approval button's caption and state.
     void ShowConfirmState(int bytStatus);
+    // What the store held for the bill shown when the window last read it: its status (not
+    // one the window set itself, such as the 0 after a void tick) and its void flag. A
+    // decision (save, delete, approval) on another stored status is refused.
+    int bytStoredStatus = 0;
+    bool blnStoredVoid = false;
+
+    // APPROVAL-BLOCK: the approval command, deleting and voiding from the window.
+    // cmdButton(7): submits the bill shown, withdraws it or cancels its approval.
+    void ApprovalCommand();
+    // cmdConfirmInfo ("..."): the host's record of the bill's approval steps.
+    void ConfirmInfoClick();
+    // Reads the status back from the store and sets every control that follows it.
+    void RefreshApprovalState();
+    // The one rule for the void box: a stored bill of the operator's own making, the right to
+    // change bills and the organization's entry flag, not approved, not stored as void, not
+    // printed without the right to change printed bills, its period open. A box ticked but not
+    // saved yet stays enabled so that it can be unticked.
+    bool VoidBoxAllowed();
+    void ApplyVoidBoxRule();
+    // The bill menu's delete and the host's EditDel: deletes the stored bill shown, after its
+    // refusals and questions, then shows the next bill or a new one.
+    void DeleteShownBill();
+    // The host's list deleted (blnByVoid false) or voided the bill shown: the window shows the
+    // next bill or a new one, or the voided bill again.
+    void MoveOnFromListChange(bool blnByVoid);
+    // A click on chkPrint(index), by the operator or by code.
+    void chkPrint_Click(int index);
+    // The store changed under the window: nothing was written, the operator is told so.
+    void SayStoreChanged();
+
+  private:
+    // Inside the caller's transaction: bill lngID is still there with the status the window
+    // read and, given a refusal text, no live purchase order holds a line of it. False after
+    // the operator was told why not.
+    bool StillAsAsked(long lngID, const char* strOrderRefusal = nullptr, const char* strTitle = "");
+    // The workflow steps of the approval command, each one transaction; false when nothing
+    // changed.
+    bool SubmitToFlow(long lngID);
+    bool CancelFlow(long lngID);
+    // Inside the save's transaction, before a stored bill is written: false (after the reason
+    // was shown) when its status changed meanwhile, or when the void being stored or a line
+    // removed from the grid would take something from a live purchase order. A void stored on
+    // a submitted bill clears its flow in the same transaction.
+    bool StoredStateAllowsSave(long lngID);
+    // The void box was ticked (asks, draws the stamp) or unticked.
+    void VoidTicked();
+    void VoidUnticked();
+    // The window delete's writes in one transaction (the approval records, the lines, the
+    // header, the number given back); false after the reason was shown.
+    bool DeleteStoredBill(long lngID);
+
+  public:
+    // END-APPROVAL-BLOCK
 
   private:
     void WireEvents();

@@ -124,9 +124,9 @@ void FrmAskPrice::WireEditorEvents() {
     });
 
     // The check boxes.
-    form_.Array<CheckBox>(ctl::kCheck).Bind([c](CheckBox& b) {
+    form_.Array<CheckBox>(ctl::kCheck).Bind([this](CheckBox& b) {
         const int i = b.Index();
-        b.OnClick = [c, i] { c->CHK_CLICK(i); };
+        b.OnClick = [this, i] { chkPrint_Click(i); };
     });
 
     // What the editors report.

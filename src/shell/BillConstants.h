@@ -45,6 +45,7 @@ inline constexpr int kOkOnly = 0;
 inline constexpr int kExclamation = 48;
 inline constexpr int kInformation = 64;
 inline constexpr int kOkExclamation = 8240;  // task-modal
+inline constexpr int kOkExclamationNoDefault = 8496;
 inline constexpr int kOkStop = 8208;
 inline constexpr int kOkInformation = 8256;
 inline constexpr int kYesNoCancelQuestion = 8227;

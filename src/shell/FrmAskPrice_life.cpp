@@ -128,6 +128,8 @@ void FrmAskPrice::WireEvents() {
     ui.Button(button::kPrevious).OnClick = [this] { ShowPreviousBill(); };
     ui.Button(button::kSave).OnClick = [this] { SaveAndClose(); };
     ui.Button(button::kClose).OnClick = [this] { CloseWithoutSaving(); };
+    ui.Button(button::kApproval).OnClick = [this] { ApprovalCommand(); };
+    ui.ConfirmInfo().OnClick = [this] { ConfirmInfoClick(); };
     ui.Button(button::kExecution).OnClick = [this] { ShowExecution(); };
     ui.Button(button::kSelectSources).OnClick = [this] { SelectSourceLines(); };
     // A number the controller took after a conflict is the window's proposal from now on; a
@@ -182,6 +184,10 @@ void FrmAskPrice::Form_Activate() {
     // Approval status and remark as stored.
     IdToOther(controller_->lngNowID);
     ShowConfirmState(ui.Status());
+    // An approval made elsewhere meanwhile locks what an approved bill locks.
+    if (controller_->lngNowID > 0) ApplyVoidBoxRule();
+    if (ui.Status() == status::kApproved)
+        controller_->SetcmdButtonEnabled(button::kSelectSources, false);
     // Notifications that came while the window was inactive.
     ResponseMessage();
     // A bill always names a template.
@@ -300,6 +306,7 @@ void FrmAskPrice::RegisterWithHost() {
     mclsMainControl->ChildActive = [this] { ChildActive(); };
     mclsMainControl->ReceiptPosition = [this] { LocateBill(); };
     mclsMainControl->ReceiptList = [this] { ReceiptList(); };
+    mclsMainControl->EditDel = [this] { DeleteShownBill(); };
 }
 
 long FrmAskPrice::getID() const {

@@ -43,8 +43,17 @@ void InterFace::ShowOldBill(long lngActivityID) {
 }
 
 bool InterFace::DelOrVoid(long hwnd, long lngActivityID, bool blnByVoid) {
-    CAskPrice controller(ctx_);
-    return controller.Delete(lngActivityID, blnByVoid, hwnd);
+    // The controller knows the bill the window shows, so that deleting or voiding that very
+    // bill is asked about; once it is done the window moves on from it.
+    const long shown = window_ && window_->Loaded() ? window_->getID() : 0;
+    bool done = false;
+    {
+        CAskPrice controller(ctx_);
+        controller.lngNowID = shown;
+        done = controller.Delete(lngActivityID, blnByVoid, hwnd);
+    }
+    if (done && shown != 0 && shown == lngActivityID) window_->MoveOnFromListChange(blnByVoid);
+    return done;
 }
 
 }  // namespace qv

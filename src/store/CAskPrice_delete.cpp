@@ -6,10 +6,9 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Form.h"
 #include "shell/BillConstants.h"
+#include "shell/IgnoreFailure.h"
 
 namespace qv {
-
-namespace {}  // namespace
 
 long CAskPrice::WindowHandle() {
     if (frm_) return frm_->hWnd();
@@ -95,19 +94,28 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
     }
     if (box(question, msgflag::kYesNoQuestionNoDefault, "提示信息") != answer::kYes) return false;
 
-    // One transaction: workflow cleared, host told, bill voided or removed with its lines.
+    // One transaction that checks again what was asked about (another workstation may have
+    // approved the bill or generated an order meanwhile), then clears the workflow and voids
+    // or removes the bill with its lines. The host hears of it only after the commit.
     std::string failure;
     try {
         db::Transaction tx(conn);
-        if (ctx_.MYgclsFlowModule)
-            ctx_.MYgclsFlowModule->blnClearFlow(lngActivityID, kAskPriceReceiptType, 0);
-        if (ctx_.clsSys) ctx_.clsSys->SendNotice(hwnd, kNoticeBillWritten);
-        bool ok = false;
-        if (blnByVoid) {
+        const db::ResultSet now = conn.Query(
+            "SELECT lngOperatorID, blnIsVoid, bytStatus FROM AskPrice WHERE lngAskPriceID = $1",
+            {db::Id(lngActivityID)});
+        if (now.Empty() || now.GetLong("lngOperatorID", 0) != owner.GetLong("lngOperatorID", 0) ||
+            (now.GetLong("blnIsVoid", 0) == 1) != voided || now.GetLong("bytStatus", 0) != state ||
+            blnHaveDoneToPurchaseOrder(lngActivityID)) {
+            box("列表的数据已被修改，请重新刷新后再进行操作！", msgflag::kOkOnly, "提示信息");
+            return false;
+        }
+        bool ok = !ctx_.MYgclsFlowModule ||
+                  ctx_.MYgclsFlowModule->blnClearFlow(lngActivityID, kAskPriceReceiptType, 0);
+        if (ok && blnByVoid) {
             ok = ctx_.clsAccountBase->ExecuteSQL(
                 "UPDATE AskPrice SET blnIsVoid = 1, bytStatus = 0 WHERE lngAskPriceID = $1",
                 {db::Id(lngActivityID)});
-        } else {
+        } else if (ok) {
             ok = ctx_.clsAccountBase->ExecuteSQL(
                      "DELETE FROM AskPriceDetail WHERE lngAskPriceID = $1",
                      {db::Id(lngActivityID)}) &&
@@ -116,9 +124,12 @@ bool CAskPrice::Delete(long lngActivityID, bool blnByVoid, long hwnd) {
         }
         if (ok) {
             tx.Commit();
+            if (ctx_.clsSys)
+                shell::IgnoreFailure([&] { ctx_.clsSys->SendNotice(hwnd, kNoticeBillWritten); });
             return true;
         }
         failure = ctx_.clsAccountBase->strLastError();
+        if (failure.empty()) failure = "blnClearFlow";
     } catch (const std::runtime_error& e) {
         failure = e.what();
     }

@@ -189,6 +189,7 @@ bool FrmAskPrice::ShowStoredBillContent(bool blnResume) {
             c.SetcmdButtonEnabled(button::kPrint, false);
         }
     });
+    step([&] { ApplyVoidBoxRule(); });
     // Placing the cursor on the first visible field comes with keyboard navigation.
     return true;
 }

@@ -1,6 +1,7 @@
-// Reading a bill's approval status and remark back from the store.
+// Reading a bill's approval status, remark and void flag back from the store.
 #include "commands/FrmAskPrice.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
 
 namespace qv {
@@ -11,13 +12,22 @@ void FrmAskPrice::IdToOther(long lngid) {
         ui.SetStatus(status::kNone);
         ui.Memo(memo::kStatus).SetCaption("未审批");
         mstrConfirmInfo.assign(1, ' ');  // one blank: no remark
+        bytStoredStatus = status::kNone;
+        blnStoredVoid = false;
         return;
     }
     if (!ctx_.clsAccountBase) return;
     const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(
-        "SELECT bytStatus, strErrorMsg FROM AskPrice WHERE lngAskPriceID = $1", {db::Id(lngid)});
+        "SELECT bytStatus, strErrorMsg, blnIsVoid FROM AskPrice WHERE lngAskPriceID = $1",
+        {db::Id(lngid)});
     if (rs.Empty()) return;
-    ui.SetStatus(static_cast<int>(rs.GetLong("bytStatus", 0)));
+    bytStoredStatus = static_cast<int>(rs.GetLong("bytStatus", 0));
+    blnStoredVoid = rs.GetLong("blnIsVoid", 0) != 0;
+    // A void ticked but not saved yet takes the bill out of the flow it is in: the window
+    // shows status 0 until the save stores it so.
+    const bool voidPending = !blnStoredVoid && ui.Check(check::kVoid).Value() != 0;
+    ui.SetStatus(voidPending && bytStoredStatus == status::kSubmitted ? status::kNone
+                                                                      : bytStoredStatus);
     mstrConfirmInfo = rs.GetText("strErrorMsg", " ");
 }
 

@@ -296,6 +296,7 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
     form_.SetMousePointer(11);
 
     db::Transaction tx(conn);
+    if (!newBill && !StoredStateAllowsSave(lngID)) return Written::Refused;
     if (!newBill && clearFlowOnSave_ && ctx_.MYgclsFlowModule &&
         !ctx_.MYgclsFlowModule->blnClearFlow(lngID, kAskPriceReceiptType, 0))
         throw WriteStepFailed("blnClearFlow");
@@ -354,7 +355,9 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
     replacedProposals_.clear();
     if (head.Find("bytStatus") && db::ToInt64(db::ViewOf(*head.Find("bytStatus"))) != ui.Status())
         ShowConfirmState(static_cast<int>(db::ToInt64(db::ViewOf(*head.Find("bytStatus")))));
-    if (newBill) ui.Check(check::kVoid).SetEnabled(true);
+    bytStoredStatus = static_cast<int>(db::ToInt64(db::ViewOf(*head.Find("bytStatus"))));
+    blnStoredVoid = ui.Check(check::kVoid).Value() != 0;
+    ApplyVoidBoxRule();
     shell::IgnoreFailure([&] {
         ctx_.clsBusinessPub->SaveTemplatePrefix(
             kAskPriceReceiptType, ui.TemplateId(),

@@ -299,7 +299,11 @@ std::vector<DrawRecord> Of(const std::vector<DrawRecord>& records, DrawKind kind
 TEST_F(BillGeometryTest, VoidBillShowsTheStampOnTheGrid) {
     C().blnRefresh = true;
     for (int isVoid : {0, 1}) {
-        F().Array<qv::ui::CheckBox>("chkPrint")(1).SetValue(isVoid);
+        {
+            // As a stored bill's void flag is shown: no question is asked.
+            const auto quiet = shell::Restore(C().blnChangeEvent, false);
+            F().Array<qv::ui::CheckBox>("chkPrint")(1).SetValue(isVoid);
+        }
         Grid().Refresh();
         const auto pictures = Of(Grid().GetDrawing().LastPaint(), DrawKind::Picture);
         if (!isVoid) {

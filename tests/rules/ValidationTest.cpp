@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/CheckBox.h"
+#include "shell/OnExit.h"
 #include "tests/store/SaveFixture.h"
 
 namespace qv {
@@ -25,6 +26,8 @@ TEST(DataValid, TheFirstFailingRuleIsReportedWithItsPlace) {
          .spoil =
              [](SaveSession& t) {
                  t.ui().SetStatus(status::kApproved);
+                 // Ticked as a stored void is shown: no question is asked.
+                 const auto quiet = shell::Restore(t.c().blnChangeEvent, false);
                  t.ui().Check(check::kVoid).SetValue(1);
              },
          .text = "已经审批单据不能作废，不能存盘!",

@@ -240,6 +240,8 @@ TEST(SaveBill, StoredNumbersTheOperatorDidNotTouchKeepTheirDigits) {
 
 TEST(SaveBill, DeletingAGridLineRemovesExactlyThatLineAndKeepsTheOtherIds) {
     SaveSession t(2);  // lines 3, 4, 5 in rows 1 to 3
+    // Line 4 was ordered: a live order would keep it in the bill.
+    t.conn().Execute("UPDATE PurchaseOrder SET blnIsVoid = 1 WHERE lngPurchaseOrderID = 1");
     t.grid().RemoveItem(2);
     t.c().RemoveItemInfo(2);
     t.c().blnIsChanged = true;

@@ -7,7 +7,7 @@ namespace qv::host {
 namespace {
 
 constexpr std::array<BillTable, 6> kBills{{
-    {119, "AskPrice", "lngAskPriceID", "AskPriceDetail", false},
+    {119, "AskPrice", "lngAskPriceID", "AskPriceDetail", false, "strErrorMsg"},
     {120, "AskPurchase", "lngAskPurchaseID", "AskPurchaseDetail", false},
     {151, "PurchasePlan", "lngPurchasePlanID", "PurchasePlanDetail", false},
     {101, "SaleOrder", "lngSaleOrderID", "SaleOrderDetail", false},

@@ -9,8 +9,9 @@ struct BillTable {
                              // lngReceiptNo, strDate, lngOrganizationID, lngOperatorID,
                              // bytStatus, blnIsVoid
     const char* idColumn = "";
-    const char* detailTable = "";  // lines with lngItemID, "" when not read by the host
-    bool sharedByTypes = false;    // the table holds several receipt types (lngReceiptTypeID)
+    const char* detailTable = "";   // lines with lngItemID, "" when not read by the host
+    bool sharedByTypes = false;     // the table holds several receipt types (lngReceiptTypeID)
+    const char* remarkColumn = "";  // the approver's remark, "" when the bill keeps none
 };
 
 // nullptr for receipt types whose bills the host does not know.

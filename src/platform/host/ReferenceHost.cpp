@@ -18,6 +18,6 @@ ReferenceHost::ReferenceHost(HostSession session)
       baseClass_(tools_, {&account_, &sys_, &eniv_, &mainForm_}),
       publicForm_({session_, account_, business_, right_, tools_}, log_),
       flowModule_(session_, account_.PeriodCalendar()),
-      flow_(log_) {}
+      flow_(session_, log_) {}
 
 }  // namespace qv::host

@@ -55,6 +55,7 @@ class ReferenceHost {
     HostSys& System() { return sys_; }
     HostBusinessPub& Business() { return business_; }
     HostFlowModule& Workflow() { return flowModule_; }
+    HostFlow& FlowInfo() { return flow_; }
     HostMainFormImpl& Main() { return mainForm_; }
     HostFrameFormImpl& Frame() { return frameForm_; }
     HostPublicForm& Dialogs() { return publicForm_; }

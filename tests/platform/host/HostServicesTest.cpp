@@ -23,13 +23,39 @@ TEST(HostServices, WorkflowMovesTheBillStatus) {
     EXPECT_TRUE(flow.blnSubmitFlow(nullptr, 6, 119, 0));
     EXPECT_EQ(host.Status(6, 119), 1);
     EXPECT_FALSE(flow.blnSubmitFlow(nullptr, 6, 119, 0)) << "already under way";
-    EXPECT_TRUE(host.Decide(6, 119, true, "同意"));
+    // Only an approver decides, never on a bill of their own: the maker (1) is refused
+    // although she holds the approval right, a purchaser without it (4) too.
+    EXPECT_EQ(host.Decide(6, 119, true, "同意"), "不能审批自己制作的单据！");
+    auto purchaser = ReferenceHost::Open(*demo.conn, 4, "2026-11-15");
+    EXPECT_EQ(purchaser->Workflow().Decide(6, 119, true), "你没有审批该类单据的权限！");
+    auto approver = ReferenceHost::Open(*demo.conn, 5, "2026-11-16");
+    EXPECT_EQ(approver->Workflow().Decide(6, 119, true, "同意"), "");
     EXPECT_EQ(host.Status(6, 119), 2);
     EXPECT_EQ(records(6), 2);
+    EXPECT_EQ(demo.conn->QueryText("SELECT strErrorMsg FROM AskPrice WHERE lngAskPriceID = 6"),
+              "同意");
+    EXPECT_EQ(approver->Workflow().Decide(6, 119, false), "该单据不在审批中，不能审批！");
+    const std::vector<FlowStep> steps = approver->FlowInfo().Steps(6, 119);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[1].strOperator, "陈静");
+    EXPECT_EQ(steps[1].strDate, "2026-11-16");
+    EXPECT_EQ(steps[1].strDecision, "同意");
+    EXPECT_EQ(steps[1].strRemark, "同意");
     EXPECT_TRUE(flow.strCancelFlow(6, 119, 0, true, out1, out2, message));
     EXPECT_EQ(message, "");
     EXPECT_EQ(host.Status(6, 119), 0);
     EXPECT_EQ(records(6), 0);
+    EXPECT_EQ(demo.conn->QueryText("SELECT strErrorMsg FROM AskPrice WHERE lngAskPriceID = 6"),
+              " ");
+
+    // A refusal keeps the approver's remark with the bill.
+    EXPECT_TRUE(flow.blnSubmitFlow(nullptr, 6, 119, 0));
+    EXPECT_EQ(approver->Workflow().Decide(6, 119, false, "价格偏高"), "");
+    EXPECT_EQ(host.Status(6, 119), 3);
+    EXPECT_EQ(demo.conn->QueryText("SELECT strErrorMsg FROM AskPrice WHERE lngAskPriceID = 6"),
+              "价格偏高");
+    EXPECT_TRUE(flow.blnClearFlow(6, 119, 0));
+    demo.conn->Execute("UPDATE AskPrice SET bytStatus = 0 WHERE lngAskPriceID = 6");
     EXPECT_FALSE(flow.strCancelFlow(6, 119, 0, true, out1, out2, message));
     EXPECT_FALSE(message.empty());
 
