@@ -15,6 +15,7 @@
 #include "platform/ui/Form.h"
 #include "shell/HostContext.h"
 #include "shell/MainControl.h"
+#include "sourcing/frmPSOderInfo.h"
 #include "store/RowValues.h"
 
 namespace qv {
@@ -260,6 +261,14 @@ class FrmAskPrice {
     void ActivateOnMouse();
     // END-EDITING-BLOCK
 
+    // ---- source lines and the orders made from the bill (sourcing/FrmAskPrice_sources.cpp)
+    // Button 8: the open editor committed, then the host's selection of source lines.
+    void SelectSourceLines();
+    // Button 5: the purchase orders made from the bill, in the execution-status window.
+    void ShowExecution();
+    // The execution-status window while it is shown over the bill; null otherwise.
+    frmPSOderInfo* ExecutionWindow() const;
+
     // COMMANDS-BLOCK: the command buttons, the bill pop-up menu, the host's commands and
     // printing from the window.
     // ---- command buttons (commands/FrmAskPrice_buttons.cpp) ------------------------------
@@ -273,9 +282,7 @@ class FrmAskPrice {
     void MakeOrders();
     // Actions of other subsystems, one route each: until they are built here they stop and
     // name themselves.
-    void ShowExecutionStatus();
     void ApprovalCommand();
-    void SelectSourceBills();
     void DeleteBillFromMenu();
     void CopyWholeBill();
     void PasteWholeBill();
@@ -344,6 +351,7 @@ class FrmAskPrice {
     std::unique_ptr<BillControls> controls_;
     bool resizeMuted_ = false;  // while the host prepares the look
     std::unique_ptr<CAskPrice> controller_;
+    std::unique_ptr<frmPSOderInfo> execution_;
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "shell/BillConstants.h"
 #include "shell/NotBuilt.h"
 #include "shell/OnExit.h"
+#include "sourcing/frmPSOderInfo.h"
 
 namespace qv {
 
@@ -63,7 +64,8 @@ void FrmAskPrice::RunButton(int intIndex) {
             MakeOrders();
             break;
         case button::kExecution:
-            if (Ui().Check(check::kVoid).Value() == 0) ShowExecutionStatus();
+            // Nothing for a void bill; the window stays over the bill while it is shown.
+            ShowExecutionStatus(ctx_, form_, controller_->lngNowID, execution_);
             break;
         case button::kPrint:
             PrintBill();
@@ -72,7 +74,7 @@ void FrmAskPrice::RunButton(int intIndex) {
             ApprovalCommand();
             break;
         case button::kSelectSources:
-            SelectSourceBills();
+            controller_->AskPriceSelectReceipt();
             break;
         default:
             break;
@@ -86,16 +88,8 @@ void FrmAskPrice::MakeOrders() {
 
 // ---- routes to the actions of other subsystems ------------------------------------------
 
-void FrmAskPrice::ShowExecutionStatus() {
-    throw shell::NotBuilt("执行情况（ShowExecutionStatus）");
-}
-
 void FrmAskPrice::ApprovalCommand() {
     throw shell::NotBuilt("审批命令（ApprovalCommand）");
-}
-
-void FrmAskPrice::SelectSourceBills() {
-    throw shell::NotBuilt("选择单据（SelectSourceBills）");
 }
 
 void FrmAskPrice::DeleteBillFromMenu() {

@@ -62,18 +62,17 @@ TEST(Buttons, CloseAsksNothingAndGivesTheProposedNumberBack) {
     EXPECT_EQ(proposed(), before - 1) << number << " is free again";
 }
 
-TEST(Buttons, ActionsOfOtherSubsystemsNameThemselvesAndFreeTheWindow) {
+TEST(Buttons, AnActionStillMissingNamesItselfAndFreesTheWindow) {
     CommandSession t(1);
     t.Open(6);
-    for (int b : {button::kExecution, button::kApproval, button::kSelectSources}) {
-        SCOPED_TRACE(b);
-        EXPECT_THROW(t.Press(b), shell::NotBuilt);
-        EXPECT_FALSE(t.w().blnCommandBusy);
-    }
+    EXPECT_THROW(t.Press(button::kApproval), shell::NotBuilt);
+    EXPECT_FALSE(t.w().blnCommandBusy);
     // The execution status of a void bill is not asked for.
     t.Open(4);
     t.c().SetcmdButtonEnabled(button::kExecution, true);
-    EXPECT_NO_THROW(t.Press(button::kExecution));
+    t.Press(button::kExecution);
+    EXPECT_EQ(t.w().ExecutionWindow(), nullptr);
+    EXPECT_FALSE(t.w().blnCommandBusy);
 }
 
 TEST(Buttons, APrintedBillWithoutTheRightsStaysLockedForItsMaker) {
