@@ -12,6 +12,7 @@ BillSession::BillSession(qv::db::Connection& conn, const SessionOptions& o) {
         [](qv::ui::Form* form, const std::string& text, int flags, const std::string& title) {
             return qv::ui::HostMsgBox(form, text, flags, title);
         });
+    host_->Dialogs().SetPrintDirectory(o.printDir);
     component_ = std::make_unique<qv::InterFace>();
     qv::host::AttachComponent(*host_, *component_);
 }

@@ -11,8 +11,9 @@
 namespace askprice {
 
 struct SessionOptions {
-    long operatorId = 0;  // 0: the account set's administrator
-    std::string date;     // empty: today
+    long operatorId = 0;        // 0: the account set's administrator
+    std::string date;           // empty: today
+    std::string printDir = {};  // where the window's prints go; empty: the working folder
 };
 
 class BillSession {

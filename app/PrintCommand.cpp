@@ -1,6 +1,7 @@
-// askprice print: prints a stored bill to a PDF file through the host's printing component,
-// with the checks the printer makes: the operator must see the bill, a printed bill needs
-// right 1325 and a confirmation (--answer), an unapproved one right 1322.
+// askprice print: prints a stored bill to a PDF file as the bill window prints it: the bill is
+// opened in the window and the window's print command runs, with its questions and refusals
+// (a printed bill needs right 1325 and a confirmation, answered by --answer; an unapproved one
+// right 1322), through the host's printing component.
 #include <climits>
 #include <filesystem>
 #include <iostream>
@@ -8,13 +9,15 @@
 #include <string>
 
 #include "AccountSetFile.h"
+#include "BillSession.h"
 #include "CommandError.h"
 #include "CommandLine.h"
 #include "CommandText.h"
 #include "Commands.h"
+#include "commands/FrmAskPrice.h"
 #include "platform/host/BillPrinter.h"
 #include "platform/host/PrintPermission.h"
-#include "platform/host/ReferenceHost.h"
+#include "platform/host/PrintedBill.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Utf8Text.h"
 
@@ -29,6 +32,15 @@ struct PrintArgs {
     std::string answer = "No";
     bool preview = false;
 };
+
+// Why nothing was printed: the refusal the window or the printer told, else "not printed"
+// (the reprint question was answered No).
+std::string NotPrintedReason() {
+    const auto& boxes = qv::ui::MessageBoxService::Instance().Records();
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+        if ((it->flags & 0xF) == 0) return it->text;  // a box with OK alone: a refusal
+    return "未打印。";
+}
 
 void Print(const CLI::App& cmd, const PrintArgs& a) {
     using namespace qv::host;
@@ -47,36 +59,38 @@ void Print(const CLI::App& cmd, const PrintArgs& a) {
         throw CommandError(kExitMalformed, "--answer 应为 Yes 或 No");
 
     auto conn = OpenAccountSet(db);
-    auto host = ReferenceHost::Open(*conn, options.operatorId, options.date);
-    const PrintServices services{host->Session(), host->AccountBase(), host->BusinessPub(),
-                                 host->Right(), host->Tools()};
-    const bool preview = a.preview || !host->Right().blnPrintFlag();
-    const bool printPrinted = host->Right().blnHasRight(kRightPrintPrinted);
+    if (conn->Query("SELECT lngAskPriceID FROM AskPrice WHERE lngAskPriceID = $1",
+                    {qv::db::Id(billId)})
+            .Empty())
+        throw CommandError(kExitFailed, kBillGone);
 
-    const PrintPermission permission = CheckPrintPermission(
-        host->Session(), host->BusinessPub(), host->Right(), billId, printPrinted, preview);
-    // A printed bill is confirmed before anything else is said about it.
-    if (!permission.strQuestion.empty()) {
-        std::cout << "msgbox " << permission.intQuestionFlags << " " << kPrintTitle << ": "
-                  << qv::ui::ValidUtf8(permission.strQuestion) << " -> "
-                  << qv::ui::AnswerName(answer) << "\n";
-        if (answer != qv::ui::mb::kYes) throw CommandError(kExitFailed, "未打印。");
-    }
-    if (!permission.Allowed()) throw CommandError(kExitFailed, permission.strRefusal);
+    // Every box the window shows is told as a script tells it; the reprint question takes the
+    // answer given.
+    auto& boxes = qv::ui::MessageBoxService::Instance();
+    boxes.Reset();
+    boxes.OnShown = [](const qv::ui::MessageBoxRecord& r) {
+        std::cout << "msgbox " << r.flags << " " << qv::ui::ValidUtf8(r.title) << ": "
+                  << qv::ui::ValidUtf8(r.text) << " -> " << qv::ui::AnswerName(r.answer) << "\n";
+    };
+    struct Quiet {
+        ~Quiet() { qv::ui::MessageBoxService::Instance().OnShown = nullptr; }
+    } quiet;
 
-    BillPrinter printer(services, PrintTarget{"", a.out});
-    printer.SetPreview(preview);
-    const PrintForm form = PrintFormOf(*conn, host->BusinessPub(), billId);
-    bool printed = false;
-    const std::string id = std::to_string(billId);
-    if (form.blnFormA)
-        printer.PrintFormA(*conn, BillPrinter::kBillDocument, 119, id, form.lngPrintFormatID,
-                           printPrinted, true, printed);
-    else
-        printer.PrintFormB(*conn, BillPrinter::kBillDocument, 119, id, form.lngPrintFormatID,
-                           printPrinted, true, printed);
-    const PrintOutcome& outcome = printer.Outcome();
-    if (outcome.strFile.empty()) throw CommandError(kExitFailed, outcome.strMessage);
+    BillSession session(*conn, options);
+    auto& dialogs = session.Host().Dialogs();
+    dialogs.SetPrintFile(a.out);
+    if (a.preview) session.Host().Rights().SetPrintFlag(false);
+    PrintOutcome outcome;
+    dialogs.SetPrintNotice([&outcome](const PrintOutcome& o) { outcome = o; });
+
+    session.Component().ShowOldBill(billId);
+    qv::FrmAskPrice& window = session.Window();
+    if (!window.Loaded() || !window.clsAskPrice() || window.clsAskPrice()->lngNowID != billId ||
+        window.ContentHidden())
+        throw CommandError(kExitFailed, kNotVisible);
+    boxes.QueueAnswer(answer);
+    window.PrintBill();
+    if (outcome.strFile.empty()) throw CommandError(kExitFailed, NotPrintedReason());
     std::cout << (outcome.blnPreview ? "预览已写到 " : "已打印到 ") << Shown(outcome.strFile)
               << "\n";
 }

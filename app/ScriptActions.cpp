@@ -10,6 +10,7 @@
 #include "CommandText.h"
 #include "Commands.h"
 #include "ScriptRunner.h"
+#include "commands/FrmAskPrice.h"
 #include "commands/FrmAskPriceView.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -45,6 +46,11 @@ long Id(const ScriptLine& line, std::size_t i) {
 }
 
 // ---- handlers ---------------------------------------------------------------------------
+
+// An action of work still to come: the script stops and names it.
+void NotYet(ScriptRunner&, const ScriptLine& line) {
+    throw qv::shell::NotBuilt(line.action);
+}
 
 void NewBill(ScriptRunner& r, const ScriptLine&) {
     r.Session().Component().ShowNewBill(119, true);
@@ -94,9 +100,23 @@ void Resize(ScriptRunner& r, const ScriptLine& line) {
     r.OpenWindow(line.action).Form().UserResize(static_cast<int>(width), static_cast<int>(height));
 }
 
+// A key while a pop-up menu is open goes to the menu: Escape closes it, others do nothing.
+bool KeyToPopup(ScriptRunner& r, const ScriptLine& line, int code) {
+    if (r.OpenPopup().empty()) return false;
+    if (code == qv::ui::keys::kEscape) {
+        r.Out() << "popup " << r.OpenPopup() << " closed\n";
+        r.ClosePopup();
+    } else {
+        r.Out() << "key " << line.args[0] << " -> " << r.OpenPopup()
+                << " 菜单打开，按键未送到窗口\n";
+    }
+    return true;
+}
+
 void PressKey(ScriptRunner& r, const ScriptLine& line) {
     const int code = qv::ui::KeyCodeFromName(line.args[0]);
     if (code == 0) Malformed(line, "未知的键 " + Shown(line.args[0]));
+    if (KeyToPopup(r, line, code)) return;
     int shift = 0;
     for (std::size_t i = 1; i < line.args.size(); ++i) {
         const std::string& m = line.args[i];
@@ -187,8 +207,14 @@ void Click(ScriptRunner& r, const ScriptLine& line) {
     Press(r, line, qv::ui::kLeftButton);
 }
 
+// A pop-up menu the press shows stays open for the next menu choice or Escape.
 void RightClick(ScriptRunner& r, const ScriptLine& line) {
+    r.TakeShownPopup();
     Press(r, line, qv::ui::kRightButton);
+    const std::string menu = r.TakeShownPopup();
+    if (menu.empty() || !r.Window().Loaded()) return;
+    r.Out() << "popup " << menu << "\n";
+    r.KeepPopupOpen(menu);
 }
 
 // Types over the whole text of the editor that has the focus.
@@ -241,6 +267,60 @@ void DeleteOrVoid(ScriptRunner& r, const ScriptLine& line) {
     r.Out() << line.action << " " << id << ": " << (done ? "done" : "not done") << "\n";
 }
 
+// ---- the host's pop-up menus and batch window -------------------------------------------
+
+// The bill pop-up menu chooses item N: the menu a right-click left open, else the one the
+// window builds and shows now. An item not offered does nothing, and the transcript says so.
+void ChooseBillMenu(ScriptRunner& r, const ScriptLine& line) {
+    const int index = static_cast<int>(Number(line, 1, 0, INT_MAX));
+    qv::FrmAskPrice& w = r.OpenWindow(line.action);
+    const std::string menu = "mnuListEdit";
+    if (r.OpenPopup() != menu) {
+        r.ClosePopup();
+        r.TakeShownPopup();
+        w.ShowEditMenu();
+        r.TakeShownPopup();
+    } else {
+        r.ClosePopup();
+    }
+    auto& items = r.Session().Host().Main().MenuArray("mnuListEditMenu");
+    const auto it = items.find(index);
+    const std::string shown = "menu bill " + line.args[1];
+    if (it == items.end()) {
+        r.Out() << shown << " -> 没有这个菜单项\n";
+        return;
+    }
+    if (!it->second.blnVisible || it->second.blnSeparator) {
+        r.Out() << shown << " -> " << (it->second.blnSeparator ? "分隔线" : "未显示") << "\n";
+        return;
+    }
+    r.Out() << shown << " " << it->second.strCaption;
+    if (!it->second.blnEnabled) {
+        r.Out() << " -> 不可用\n";
+        return;
+    }
+    r.Out() << "\n";
+    MainControl(r, line.action).RaiseEvent("ListEditMenu", index);
+}
+
+void ChooseMenu(ScriptRunner& r, const ScriptLine& line) {
+    if (line.args[0] == "bill") return ChooseBillMenu(r, line);
+    if (line.args[0] != "line") Malformed(line, "应为 menu bill N 或 menu line N");
+    NotYet(r, line);
+}
+
+// The next batch-print window prints these bills; "batch cancel" closes it.
+void QueueBatch(ScriptRunner& r, const ScriptLine& line) {
+    auto& dialogs = r.Session().Host().Dialogs();
+    if (line.args.size() == 1 && line.args[0] == "cancel") {
+        dialogs.BatchChoices().Push({});
+        return;
+    }
+    std::vector<long> ids;
+    for (std::size_t i = 0; i < line.args.size(); ++i) ids.push_back(Id(line, i));
+    dialogs.QueueBatchChoice(std::move(ids));
+}
+
 // The window the operator works in: the bill window, or the window shown over it.
 void Dump(ScriptRunner& r, const ScriptLine& line) {
     qv::ui::DoEvents();
@@ -267,11 +347,6 @@ void Select(ScriptRunner& r, const ScriptLine& line) {
     window.QueueAnswer(std::move(choice));
 }
 
-// An action of work still to come: the script stops and names it.
-void NotYet(ScriptRunner&, const ScriptLine& line) {
-    throw qv::shell::NotBuilt(line.action);
-}
-
 constexpr ScriptAction kActions[] = {
     {"new", 0, 0, NewBill},
     {"open", 1, 1, OpenBill},
@@ -290,10 +365,10 @@ constexpr ScriptAction kActions[] = {
     {"right-click", 1, 3, RightClick},
     {"type", 1, kRestOfLine, Type},
     {"check", 1, 1, Check},
-    {"menu", 2, 2, NotYet},
+    {"menu", 2, 2, ChooseMenu},
     {"record", 1, 2, Record},
     {"select", 1, kAnyNumber, Select},
-    {"batch", 1, kAnyNumber, NotYet},
+    {"batch", 1, kAnyNumber, QueueBatch},
 };
 
 }  // namespace

@@ -18,7 +18,21 @@ namespace {
 struct ScriptArgs {
     SessionArgs session;
     std::string script;
+    std::string printDir;
 };
+
+// Where the window's prints go: the folder given, else the account set file's folder.
+std::string PrintFolder(const CLI::App& cmd, const ScriptArgs& a, const std::string& db) {
+    namespace fs = std::filesystem;
+    if (cmd.count("--print-dir") == 0) {
+        const fs::path folder = fs::path(db).parent_path();
+        return folder.empty() ? std::string(".") : folder.string();
+    }
+    std::error_code ec;
+    if (a.printDir.empty() || !fs::is_directory(a.printDir, ec))
+        throw CommandError(kExitFailed, "--print-dir: " + Shown(a.printDir) + " 不是已有的目录");
+    return a.printDir;
+}
 
 // The script file, opened before the account set is touched.
 std::unique_ptr<std::istream> OpenScript(const std::string& path) {
@@ -39,7 +53,8 @@ int RunScript(const CLI::App& cmd, const ScriptArgs& a) {
         [&] {
             RejectExtras(cmd);
             const std::string& db = RequiredDb(cmd, a.session.db);
-            const SessionOptions session = ReadSession(cmd, a.session);
+            SessionOptions session = ReadSession(cmd, a.session);
+            session.printDir = PrintFolder(cmd, a, db);
             if (cmd.count("SCRIPT") == 0)
                 throw CommandError(kExitMalformed, "需要脚本文件（- 为标准输入）");
             std::unique_ptr<std::istream> file = a.script == "-" ? nullptr : OpenScript(a.script);
@@ -59,6 +74,9 @@ void AddScriptCommand(CLI::App& app, int& exitCode) {
         app.add_subcommand("script", "按操作脚本驱动询价单窗口（每行一个操作，# 开头为注释）");
     AddSessionOptions(*cmd, a->session);
     cmd->add_option("SCRIPT", a->script, "脚本文件（- 为标准输入）")->type_name("FILE");
+    cmd->add_option("--print-dir", a->printDir,
+                    "窗口打印的 PDF 写到此目录（bill-ID.pdf、batch-N.pdf；默认为账套文件所在目录）")
+        ->type_name("DIR");
     cmd->callback([a, cmd, &exitCode] { exitCode = RunScript(*cmd, *a); });
 }
 

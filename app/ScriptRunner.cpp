@@ -1,5 +1,8 @@
 #include "ScriptRunner.h"
 
+#include <filesystem>
+#include <utility>
+
 #include "CommandError.h"
 #include "Commands.h"
 #include "platform/ui/MessageBox.h"
@@ -47,6 +50,11 @@ void ScriptRunner::RunLine(std::string_view text) {
     ScriptLine line;
     const ScriptAction* action = reader_.Read(text, line);
     if (!action) return;
+    // Anything but a menu choice, a key for the menu, a dump or an answer closes an open
+    // pop-up menu first, as a click elsewhere closes it.
+    if (!openPopup_.empty() && action->name != "menu" && action->name != "key" &&
+        action->name != "dump" && action->name != "answer")
+        ClosePopup();
     action->run(*this, line);
     qv::ui::DoEvents();
 }
@@ -73,8 +81,43 @@ void ScriptRunner::SwitchOperator(long operatorId) {
     WireDialogs();
 }
 
+std::string ScriptRunner::TakeShownPopup() {
+    return std::exchange(shownPopup_, std::string());
+}
+
+void ScriptRunner::KeepPopupOpen(const std::string& menu) {
+    openPopup_ = menu;
+    if (auto* c = Window().clsAskPrice()) c->MenuVisible = true;
+}
+
+void ScriptRunner::ClosePopup() {
+    openPopup_.clear();
+    if (Window().Loaded())
+        if (auto* c = Window().clsAskPrice()) c->MenuVisible = false;
+}
+
+namespace {
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
 // The host's dialogs answer with what the script chose beforehand (nothing: cancelled).
 void ScriptRunner::WireDialogs() {
+    auto& host = session_->Host();
+    host.Main().SetPopupHandler([this](const std::string& menu) { shownPopup_ = menu; });
+    // Prints are named by their file; the folder is the one the command was given.
+    host.Dialogs().SetPrintNotice([this](const qv::host::PrintOutcome& o) {
+        if (o.strFile.empty()) return;
+        out_ << (o.blnPreview ? "preview " : "print ") << FileName(o.strFile) << "\n";
+    });
+    host.Dialogs().SetBatchNotice([this](const qv::host::BatchPrintResult& result) {
+        qv::host::BatchPrintResult shown = result;
+        shown.strFile = FileName(shown.strFile);
+        out_ << "batch " << qv::ui::ValidUtf8(shown.Text()) << "\n";
+    });
     session_->Host().Records().OnDialogShown = [this](const qv::host::RecordDialogShown& d) {
         out_ << "record " << d.lngReferType << " " << d.lngID << ": ";
         if (!d.answer.blnSave) {

@@ -46,6 +46,16 @@ class ScriptRunner {
     // Records picked, in order, in the next lists the host opens.
     std::deque<long>& Choices() { return choices_; }
 
+    // The host's pop-up menu a right-click left open ("" none). While it is open the window's
+    // MenuVisible is on and keys go to the menu, not to the window.
+    const std::string& OpenPopup() const { return openPopup_; }
+    // The name of the pop-up menu the window showed last, forgotten when read.
+    std::string TakeShownPopup();
+    // Keeps the pop-up the window just showed open.
+    void KeepPopupOpen(const std::string& menu);
+    // Closes the open pop-up menu (nothing chosen).
+    void ClosePopup();
+
   private:
     void WireDialogs();
 
@@ -55,6 +65,8 @@ class ScriptRunner {
     ScriptReader reader_;
     std::unique_ptr<BillSession> session_;
     std::deque<long> choices_;
+    std::string shownPopup_;
+    std::string openPopup_;
 };
 
 }  // namespace askprice

@@ -274,13 +274,77 @@ class FrmAskPrice {
     void ActivateOnMouse();
     // END-EDITING-BLOCK
 
-    // ---- source lines and the orders made from the bill (sourcing/FrmAskPrice_sources.cpp)
-    // Button 8: the open editor committed, then the host's selection of source lines.
-    void SelectSourceLines();
-    // Button 5: the purchase orders made from the bill, in the execution-status window.
-    void ShowExecution();
-    // The execution-status window while it is shown over the bill; null otherwise.
+    // ---- the orders made from the bill (sourcing/FrmAskPrice_sources.cpp) -----------------
+    // The execution-status window (button 5) while it is shown over the bill; null otherwise.
     frmPSOderInfo* ExecutionWindow() const;
+
+    // COMMANDS-BLOCK: the command buttons, the bill pop-up menu, the host's commands and
+    // printing from the window.
+    // ---- command buttons (commands/FrmAskPrice_buttons.cpp) ------------------------------
+    // A click on cmdButton(intIndex) as the window takes it: ignored while another window is
+    // the host's active one or another click is handled; every button but close first moves
+    // the cursor onto itself (committing the open input), then its action runs.
+    void cmdButton_Click(int intIndex);
+    // The host's active window is this one (window names compared case-insensitively).
+    bool IsHostActiveWindow() const;
+    // Button 4: the host's order wizard for the bill shown.
+    void MakeOrders();
+    // The bill menu's delete (and the host's EditDel through it): DeleteShownBill.
+    void DeleteBillFromMenu();
+    // Actions of other subsystems, one route each: until they are built here they stop and
+    // name themselves.
+    void CopyWholeBill();
+    void PasteWholeBill();
+
+    // ---- the bill pop-up menu (commands/FrmAskPrice_billMenu.cpp) ------------------------
+    static constexpr int kEditMenuCount = 17;
+    // Caption, visibility and enabled state of each item as the bill stands now; reads
+    // nothing that has an effect on the window.
+    std::array<shell::HostMenuItem, kEditMenuCount> EditMenuItems();
+    // Brings the host's main menu up to date and rebuilds mnuListEditMenu.
+    void BuildEditMenu();
+    // Rebuilds the bill pop-up menu and shows it; MenuVisible while it is shown.
+    void ShowEditMenu();
+    // Runs item intIndex of the bill menu; false (and nothing happens) when the item is not
+    // offered now. The totals are written again after every command.
+    bool ListEditMenu(int intIndex);
+    // Bill menu 0: a new bill, unless the window already shows an untouched new one.
+    void NewBillFromMenu();
+    // Bill menu 9: the template's own column widths come back.
+    void RestoreTemplateWidths();
+    // Bill menu 16: quick entry on or off, stored for the operator.
+    void ToggleQuickEntry();
+
+    // ---- the host's commands (commands/FrmAskPrice_hostCommands.cpp) ---------------------
+    // Wires the events of mclsMainControl that the bill side answers.
+    void WireHostCommands();
+    // The host ticks or unticks a check box as a click on it would; a disabled or hidden box
+    // stays as it is. False when it did nothing.
+    bool ToggleCheckFromHost(int intIndex);
+
+    // ---- printing (commands/FrmAskPrice_print.cpp) ---------------------------------------
+    // The bill is shown header-only: its content may not be seen, so it may not be printed.
+    bool ContentHidden() const;
+    // The host's print item is offered: not a printed bill without right 1325, nor a bill
+    // whose content is hidden.
+    bool PrintOffered() const;
+    // The bill shown printed through the host's printing component (saved first when changed).
+    void PrintBill();
+    // The host's batch printing of quotation bills (a changed bill saved first).
+    void BatchPrint();
+    // The printed mark and the to-print box as stored now (printing happens in the store).
+    void RereadPrintedState();
+
+  private:
+    // Shows one of the host's pop-up menus; MenuVisible on every way out cleared again.
+    void ShowPopup(const char* strMenu);
+    // The button's action, after the click was let through.
+    void RunButton(int intIndex);
+    // The asking and refusing before a print; false when the print stops.
+    bool PrintChecks();
+
+  public:
+    // END-COMMANDS-BLOCK
 
     // ---- approval state (status tag of lblMemo(4)) --------------------------------------
     // Re-reads the stored bill's approval status and remark.

@@ -19,6 +19,8 @@ nlohmann::json BillStateJson(const FrmAskPrice& window) {
             {"intAccountYear", c->intAccountYear},
             {"bytAccountPeriod", c->bytAccountPeriod},
             {"blnQuick", window.blnQuick},
+            {"blnIsPrinted", c->blnIsPrinted()},
+            {"MenuVisible", c->MenuVisible},
             {"mstrConfirmInfo", window.mstrConfirmInfo}};
 }
 

@@ -66,14 +66,14 @@ bool FrmAskPrice::StillAsAsked(long lngID, const char* strOrderRefusal, const ch
     return true;
 }
 
+// Reached through the click gate of the buttons (cmdButton_Click), which keeps a second
+// command out while this one runs.
 void FrmAskPrice::ApprovalCommand() {
-    if (blnCommandBusy || !controller_ || !ctx_.clsAccountBase || !ctx_.MYgclsFlowModule) return;
+    if (!controller_ || !ctx_.clsAccountBase || !ctx_.MYgclsFlowModule) return;
     CAskPrice& c = *controller_;
     BillControls& ui = Ui();
     // A bill ticked void leaves the workflow alone.
     if (ui.Check(check::kVoid).Value() != 0) return;
-    blnCommandBusy = true;
-    shell::OnExit idle([this] { blnCommandBusy = false; });
 
     // A changed bill is saved first; a new bill without changes has nothing to submit.
     bool justSaved = false;

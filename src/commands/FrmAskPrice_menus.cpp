@@ -41,8 +41,8 @@ void FrmAskPrice::UpdateMainEditMenu() {
     const bool own =
         ctx_.clsAccountBase && ui.MakerId() == ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
     main.MenuItem("mnuEditDel").blnEnabled = own && c.lngNowID != 0 && !approved && n && o;
-    // Printing a printed bill needs its right.
-    main.MenuItem("mnuFilePrint").blnEnabled = !(c.blnIsPrinted() && !c.blnPrintPrintedBill());
+    // Printing a printed bill needs its right; a hidden content is not printed.
+    main.MenuItem("mnuFilePrint").blnEnabled = PrintOffered();
     main.SetToolBar(true);
 }
 

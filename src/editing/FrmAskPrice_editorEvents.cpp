@@ -48,10 +48,12 @@ void FrmAskPrice::WireEditorEvents() {
         blnNumberProposed = p.blnOwn;
     };
 
-    // A right release over the fields, the head and the panel puts the editor away (the
-    // window's pop-up menus show there).
-    const auto rightRelease = [c](int button, int, int, int) {
-        if (button == kRightButton) c->Form_MouseUp(button);
+    // A right release over the fields, the head and the panel puts the editor away and shows
+    // the bill pop-up menu.
+    const auto rightRelease = [this, c](int button, int, int, int) {
+        if (button != kRightButton) return;
+        c->Form_MouseUp(button);
+        ShowEditMenu();
     };
 
     // Header and footer fields: their value labels, and their captions while editing.

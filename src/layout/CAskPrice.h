@@ -122,6 +122,18 @@ class CAskPrice {
     void SetRight();
     void SetPrintButton();
 
+    // COMMANDS-BLOCK: the command buttons and the host's toolbar.
+    // Moves the cursor to button intIndex: the open input committed, the editor parked, the
+    // focus on the button. Always true.
+    bool cmdButton_Click(int intIndex);
+    // The window has no toolbar of its own: these do nothing and the conversions answer 0.
+    void SetToolBar(bool /*blnRefresh*/) {}
+    void SetToolBarText(int /*intIndex*/, const std::string& /*strText*/) {}
+    void SetAllTbrEnabled(bool /*blnEnabled*/) {}
+    int Cmd2TbrID(int /*intCmd*/) const { return 0; }
+    int Tbr2CmdID(int /*intTbr*/) const { return 0; }
+    // END-COMMANDS-BLOCK
+
     // ---- number formats taken at set-up -----------------------------------------------------
     const std::string& strPriceFormat() const { return strPriceFormat_; }
     const std::string& strAmountFormat() const { return strAmountFormat_; }
@@ -393,7 +405,6 @@ class CAskPrice {
 
   public:
     // END-SAVE-BLOCK
-
 
     // EDITING-BLOCK: placing the floating editor over a field or cell, committing what was
     // typed or chosen, and the basic line operations.

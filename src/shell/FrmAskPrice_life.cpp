@@ -4,6 +4,7 @@
 
 #include "commands/FrmAskPrice.h"
 #include "commands/FrmAskPriceDesign.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/DateEdit.h"
@@ -124,14 +125,11 @@ void FrmAskPrice::WireEvents() {
     c->OnUpdateMenus = [this] { UpdateMainEditMenu(); };
     c->OnQuickEntry = [this] { return blnQuick; };
     BillControls& ui = Ui();
-    ui.Button(button::kNext).OnClick = [this] { ShowNextBill(); };
-    ui.Button(button::kPrevious).OnClick = [this] { ShowPreviousBill(); };
-    ui.Button(button::kSave).OnClick = [this] { SaveAndClose(); };
-    ui.Button(button::kClose).OnClick = [this] { CloseWithoutSaving(); };
-    ui.Button(button::kApproval).OnClick = [this] { ApprovalCommand(); };
+    for (qv::ui::CommandButton* b : ui.Buttons()) {
+        const int i = b->Index();
+        b->OnClick = [this, i] { cmdButton_Click(i); };
+    }
     ui.ConfirmInfo().OnClick = [this] { ConfirmInfoClick(); };
-    ui.Button(button::kExecution).OnClick = [this] { ShowExecution(); };
-    ui.Button(button::kSelectSources).OnClick = [this] { SelectSourceLines(); };
     // A number the controller took after a conflict is the window's proposal from now on; a
     // proposal of this window that it replaced is given back by the next save.
     c->OnNumberProposed = [this](const std::string& number) {
@@ -188,6 +186,10 @@ void FrmAskPrice::Form_Activate() {
     if (controller_->lngNowID > 0) ApplyVoidBoxRule();
     if (ui.Status() == status::kApproved)
         controller_->SetcmdButtonEnabled(button::kSelectSources, false);
+    // The approval button that the print state or the void box took away stays away.
+    if ((controller_->blnIsPrinted() && !controller_->blnPrintPrintedBill()) ||
+        ui.Check(check::kVoid).Value() != 0)
+        controller_->SetcmdButtonEnabled(button::kApproval, false);
     // Notifications that came while the window was inactive.
     ResponseMessage();
     // A bill always names a template.
@@ -306,7 +308,7 @@ void FrmAskPrice::RegisterWithHost() {
     mclsMainControl->ChildActive = [this] { ChildActive(); };
     mclsMainControl->ReceiptPosition = [this] { LocateBill(); };
     mclsMainControl->ReceiptList = [this] { ReceiptList(); };
-    mclsMainControl->EditDel = [this] { DeleteShownBill(); };
+    WireHostCommands();
 }
 
 long FrmAskPrice::getID() const {

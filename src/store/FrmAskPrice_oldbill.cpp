@@ -289,12 +289,14 @@ void FrmAskPrice::ShowBillHeaderOnly(long lngID) {
         // The previous bill's header ids must not show on this one.
         for (int i = 0; i < kFieldCount; ++i) c.setFieldID(i, 0);
         c.ctrID2Name();
-        for (int b :
-             {button::kMakeOrders, button::kExecution, button::kApproval, button::kSelectSources})
+        // What cannot be seen cannot be printed either.
+        for (int b : {button::kMakeOrders, button::kExecution, button::kPrint, button::kApproval,
+                      button::kSelectSources})
             c.SetcmdButtonEnabled(b, false);
         c.lngNowID = lngID;
         ui.SetReceiptType(kAskPriceReceiptType);
-        ui.SetStatus(status::kNone);
+        // The tag keeps the stored status, so the menus' rules see an approved bill as one.
+        ui.SetStatus(static_cast<int>(rs.GetLong("bytStatus")));
         if (ctx_.clsBusinessPub) {
             std::string code, name;
             if (ctx_.clsBusinessPub->GetCodeName(lookup::kTemplate, templateId, code, name))

@@ -214,7 +214,7 @@ void FrmAskPrice::SaveAndClose() {
 }
 
 void FrmAskPrice::CloseWithoutSaving() {
-    if (blnCommandBusy || !controller_) return;
+    if (!controller_) return;
     controller_->blnIsChanged = false;
     form_.Unload();
 }

@@ -303,6 +303,7 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
 
     store::RowValues head;
     std::string oldNumber, oldDate;
+    bool storedPrinted = false;
     long billId = lngID;
     if (newBill) {
         billId = account.lngNewID("AskPrice");
@@ -311,7 +312,8 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
         store::InsertRow(conn, "AskPrice", head);
     } else {
         const db::ResultSet stored = conn.Query(
-            "SELECT strReceiptNo, lngReceiptNo, strDate FROM AskPrice WHERE lngAskPriceID = $1",
+            "SELECT strReceiptNo, lngReceiptNo, strDate, blnIsPrinted FROM AskPrice WHERE "
+            "lngAskPriceID = $1",
             {db::Id(lngID)});
         if (stored.Empty()) throw BillGone();
         // The stored number is no longer the one the window started from: it is given back.
@@ -330,6 +332,9 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
             oldDate = storedDate;
         }
         WriteHeaderColumns(head);
+        // A print recorded since the bill was shown stays recorded.
+        storedPrinted = stored.GetLong("blnIsPrinted", 0) != 0;
+        if (storedPrinted) head.Set("blnIsPrinted", std::int64_t{1});
         if (store::UpdateRow(conn, "AskPrice", head, "lngAskPriceID", lngID) == 0) throw BillGone();
         if (!oldNumber.empty() && !ReleaseIfFree(oldNumber, oldDate, lngID))
             throw WriteStepFailed("ReleaseReceiptNO");
@@ -355,6 +360,7 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
     replacedProposals_.clear();
     if (head.Find("bytStatus") && db::ToInt64(db::ViewOf(*head.Find("bytStatus"))) != ui.Status())
         ShowConfirmState(static_cast<int>(db::ToInt64(db::ViewOf(*head.Find("bytStatus")))));
+    if (storedPrinted && !c.blnIsPrinted()) c.SetblnIsPrinted(true);
     bytStoredStatus = static_cast<int>(db::ToInt64(db::ViewOf(*head.Find("bytStatus"))));
     blnStoredVoid = ui.Check(check::kVoid).Value() != 0;
     ApplyVoidBoxRule();

@@ -33,7 +33,7 @@ void HostPublicForm::RestoreColumnWidths(qv::ui::Form*, long lngTemplateID) {
 }
 
 std::unique_ptr<shell::clsBillPrinter> HostPublicForm::NewBillPrinter() {
-    return std::make_unique<BillPrinter>(print_, PrintTarget{directory_, ""},
+    return std::make_unique<BillPrinter>(print_, PrintTarget{directory_, file_},
                                          [this](const PrintOutcome& outcome) {
                                              if (!outcome.strFile.empty())
                                                  log_.Add("BillPrinter " + outcome.strFile);

@@ -34,6 +34,8 @@ class HostPublicForm : public shell::clsPublicForm {
 
     // Where prints go ("" the working folder) and who is told of each print.
     void SetPrintDirectory(std::string directory) { directory_ = std::move(directory); }
+    // Single-bill prints go to this file instead of "bill-ID.pdf" ("" the usual name).
+    void SetPrintFile(std::string file) { file_ = std::move(file); }
     const std::string& PrintDirectory() const { return directory_; }
     void SetPrintNotice(PrintNotice notice) { printNotice_ = std::move(notice); }
 
@@ -50,6 +52,7 @@ class HostPublicForm : public shell::clsPublicForm {
     HostCallLog& log_;
     BillPicker picker_;
     std::string directory_;
+    std::string file_;
     PrintNotice printNotice_;
     BatchChoiceQueue batchChoices_;
     BatchPrintResult lastBatch_;

@@ -1,0 +1,103 @@
+// The window's command buttons: the click gate, the cursor on the button, and each button's
+// action.
+#include <algorithm>
+#include <cctype>
+
+#include "commands/FrmAskPrice.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/MessageQueue.h"
+#include "shell/BillConstants.h"
+#include "shell/NotBuilt.h"
+#include "shell/OnExit.h"
+#include "sourcing/frmPSOderInfo.h"
+
+namespace qv {
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+bool FrmAskPrice::IsHostActiveWindow() const {
+    if (!ctx_.mainForm) return true;  // no host that could have another window active
+    const qv::ui::Form* active = ctx_.mainForm->ActiveForm();
+    return active && SameName(active->Name(), form_.Name());
+}
+
+void FrmAskPrice::cmdButton_Click(int intIndex) {
+    if (!controller_ || intIndex < 0 || intIndex >= button::kCount) return;
+    if (!IsHostActiveWindow() || blnCommandBusy) return;
+    // A button the window has disabled does nothing, whoever sends the click.
+    if (!controller_->cmdButtonEnabled(intIndex)) return;
+    blnCommandBusy = true;
+    shell::OnExit idle([this] { blnCommandBusy = false; });
+    if (intIndex != button::kClose) controller_->cmdButton_Click(intIndex);
+    RunButton(intIndex);
+    // The execution status window keeps the focus it took.
+    if (intIndex == button::kExecution || !controller_) return;
+    qv::ui::DoEvents();
+    RestoreFocus();
+}
+
+void FrmAskPrice::RunButton(int intIndex) {
+    switch (intIndex) {
+        case button::kNext:
+            ShowNextBill();
+            break;
+        case button::kPrevious:
+            ShowPreviousBill();
+            break;
+        case button::kSave:
+            if (SaveBill()) form_.Unload();
+            break;
+        case button::kClose:
+            CloseWithoutSaving();
+            break;
+        case button::kMakeOrders:
+            MakeOrders();
+            break;
+        case button::kExecution:
+            // Nothing for a void bill; the window stays over the bill while it is shown.
+            ShowExecutionStatus(ctx_, form_, controller_->lngNowID, execution_);
+            break;
+        case button::kPrint:
+            PrintBill();
+            break;
+        case button::kApproval:
+            ApprovalCommand();
+            break;
+        case button::kSelectSources:
+            controller_->AskPriceSelectReceipt();
+            break;
+        default:
+            break;
+    }
+}
+
+void FrmAskPrice::MakeOrders() {
+    if (!controller_ || !ctx_.mainForm) return;
+    ctx_.mainForm->mclsDllInterface().ShowWizard(Ui().ReceiptType(), controller_->lngNowID);
+}
+
+// ---- routes to the actions of other subsystems ------------------------------------------
+
+void FrmAskPrice::DeleteBillFromMenu() {
+    DeleteShownBill();
+}
+
+void FrmAskPrice::CopyWholeBill() {
+    throw shell::NotBuilt("复制单据（SaveBillToCollection）");
+}
+
+void FrmAskPrice::PasteWholeBill() {
+    throw shell::NotBuilt("粘贴单据（LoadBillFromCollection）");
+}
+
+}  // namespace qv
