@@ -105,9 +105,12 @@ TEST(BillMenu, AnItemNotOfferedDoesNothingWhoeverSendsIt) {
     EXPECT_NO_THROW(t.w().mclsMainControl->RaiseEvent("ListEditMenu", 1));
     EXPECT_FALSE(t.w().ListEditMenu(6)) << "the hidden item";
     EXPECT_FALSE(t.w().ListEditMenu(17));
-    // Offered, the delete goes to the delete action.
+    // Offered, the delete goes to the window delete, which asks first.
     t.Open(6);
-    EXPECT_THROW(t.w().ListEditMenu(1), shell::NotBuilt);
+    qv::ui::MessageBoxService::Instance().QueueAnswer(answer::kNo);
+    t.w().ListEditMenu(1);
+    ASSERT_FALSE(t.Boxes().empty());
+    EXPECT_EQ(t.Boxes().back().text, "您确实要删除本张询价单的全部分录吗？");
 }
 
 TEST(BillMenu, NewBillDoesNothingOnAnUntouchedNewBill) {

@@ -62,10 +62,11 @@ TEST(Buttons, CloseAsksNothingAndGivesTheProposedNumberBack) {
     EXPECT_EQ(proposed(), before - 1) << number << " is free again";
 }
 
-TEST(Buttons, AnActionStillMissingNamesItselfAndFreesTheWindow) {
+TEST(Buttons, EachButtonFreesTheWindowWhenItsActionEnds) {
     CommandSession t(1);
     t.Open(6);
-    EXPECT_THROW(t.Press(button::kApproval), shell::NotBuilt);
+    t.Press(button::kApproval);  // an unchanged stored bill is submitted as it is
+    EXPECT_EQ(t.ui().Status(), status::kSubmitted);
     EXPECT_FALSE(t.w().blnCommandBusy);
     // The execution status of a void bill is not asked for.
     t.Open(4);
@@ -100,6 +101,7 @@ TEST(Buttons, TheHostTicksTheBoxesTheWindowOffers) {
     t.w().mclsMainControl->RaiseEvent("EditShowAll");
     EXPECT_EQ(t.Box(check::kToPrint).Value(), 1);
     EXPECT_TRUE(t.c().blnIsChanged);
+    qv::ui::MessageBoxService::Instance().QueueAnswer(answer::kYes);  // the void question
     t.w().mclsMainControl->RaiseEvent("EditInActive");
     EXPECT_EQ(t.Box(check::kVoid).Value(), 1);
     EXPECT_TRUE(t.w().mclsMainControl->RaiseEvent("EditSearch"));

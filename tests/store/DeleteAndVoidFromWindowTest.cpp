@@ -25,9 +25,10 @@ bool BillExists(db::Connection& conn, long bill) {
 void Answers(std::initializer_list<int> answers) {
     for (int a : answers) MessageBoxService::Instance().QueueAnswer(a);
 }
-// The host's delete command on the window.
+// The window delete itself: its refusals stand even where the bill menu (and the host's
+// EditDel through it) would not offer the delete.
 void HostDelete(SaveSession& t) {
-    ASSERT_TRUE(t.w().mclsMainControl->RaiseEvent("EditDel"));
+    t.w().DeleteShownBill();
 }
 std::vector<std::string> Texts(SaveSession& t) {
     std::vector<std::string> out;
