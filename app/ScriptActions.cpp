@@ -10,6 +10,7 @@
 #include "CommandText.h"
 #include "Commands.h"
 #include "ScriptRunner.h"
+#include "commands/FrmAskPrice.h"
 #include "commands/FrmAskPriceView.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -93,26 +94,44 @@ void Resize(ScriptRunner& r, const ScriptLine& line) {
     r.OpenWindow(line.action).Form().UserResize(static_cast<int>(width), static_cast<int>(height));
 }
 
+// A key stroke with its modifiers; "down" or "up" sends that half of the stroke alone (the
+// release of a key whose press went to a message box).
 void PressKey(ScriptRunner& r, const ScriptLine& line) {
     const int code = qv::ui::KeyCodeFromName(line.args[0]);
     if (code == 0) Malformed(line, "未知的键 " + Shown(line.args[0]));
     int shift = 0;
+    enum class Half { Both, Down, Up } half = Half::Both;
     for (std::size_t i = 1; i < line.args.size(); ++i) {
         const std::string& m = line.args[i];
+        const bool last = i + 1 == line.args.size();
         if (m == "shift")
             shift |= qv::ui::kShiftMask;
         else if (m == "ctrl")
             shift |= qv::ui::kCtrlMask;
         else if (m == "alt")
             shift |= qv::ui::kAltMask;
+        else if (m == "down" && last)
+            half = Half::Down;
+        else if (m == "up" && last)
+            half = Half::Up;
         else
             Malformed(line, "未知的修饰键 " + Shown(m));
     }
-    qv::ui::PressKey(r.OpenWindow(line.action).Form(), code, shift);
+    qv::ui::Form& form = r.OpenWindow(line.action).Form();
+    switch (half) {
+        case Half::Both:
+            return qv::ui::PressKey(form, code, shift);
+        case Half::Down:
+            qv::ui::KeyDown(form, code, shift);
+            return;
+        case Half::Up:
+            return qv::ui::KeyUp(form, code, shift);
+    }
 }
 
 // The record with that id in the lookup list open on the bill; without one, in the next list
-// the host opens (its bill list).
+// the host opens (its bill list). A lookup box that has the focus with its list closed (the
+// partner box a bill opens with) offers its list only when the record is in it.
 void Choose(ScriptRunner& r, const ScriptLine& line) {
     const long id = Id(line, 0);
     auto* list = r.Window().Loaded()
@@ -122,9 +141,12 @@ void Choose(ScriptRunner& r, const ScriptLine& line) {
         r.Choices().push_back(id);
         return;
     }
+    const bool dropped = list->ListShown();
     list->PopRefer(true);
-    if (!list->ChooseId(id))
-        throw CommandError(kExitFailed, line.action + ": 列表中没有编号 " + line.args[0]);
+    if (list->ChooseId(id)) return;
+    if (dropped) throw CommandError(kExitFailed, line.action + ": 列表中没有编号 " + line.args[0]);
+    list->PopRefer(false);
+    r.Choices().push_back(id);
 }
 
 // ---- the operator's mouse on the bill ----------------------------------------------------
@@ -235,6 +257,38 @@ void Dump(ScriptRunner& r, const ScriptLine&) {
     r.Out() << qv::BillWindowJson(r.Window()).dump(2) << "\n";
 }
 
+// Why the bill's lines may not change now ("" when they may): a closed, void or approved bill,
+// or a printed one the operator may not change.
+std::string LineCommandRefusal(qv::FrmAskPrice& window) {
+    qv::CAskPrice* c = window.clsAskPrice();
+    if (!c) return "询价单窗口尚未打开";
+    qv::BillControls& ui = window.Ui();
+    if (ui.Check(qv::check::kClosed).Value() == 1) return "单据已关闭";
+    if (ui.Check(qv::check::kVoid).Value() == 1) return "单据已作废";
+    if (ui.Status() == qv::status::kApproved) return "单据已审批";
+    if (c->blnIsPrinted() && !c->blnModifyPrintedBill())
+        return "单据已打印且无修改已打印单据的权限";
+    return "";
+}
+
+// The host's menus: `menu line N` runs line command N as the host does once the operator chose
+// item N of the line pop-up menu. The commands that change lines are refused, naming why, on a
+// bill whose lines may not change.
+void Menu(ScriptRunner& r, const ScriptLine& line) {
+    if (line.args[0] == "bill") throw qv::shell::NotBuilt(line.action + " bill");
+    if (line.args[0] != "line") Malformed(line, "应为 menu bill N 或 menu line N");
+    const int index = static_cast<int>(Number(line, 1, 0, 9));
+    qv::FrmAskPrice& window = r.OpenWindow(line.action);
+    const std::string item = "分录菜单第 " + line.args[1] + " 项";
+    if (index == 0 || index == 1 || index == 3 || index == 4) {
+        const std::string why = LineCommandRefusal(window);
+        if (!why.empty())
+            throw CommandError(kExitFailed, line.action + ": " + why + "，" + item + "不可用");
+    }
+    if (!MainControl(r, line.action).RaiseEvent("ListActivityMenu", index))
+        throw CommandError(kExitFailed, line.action + ": 窗口不响应" + item);
+}
+
 // An action of work still to come: the script stops and names it.
 void NotYet(ScriptRunner&, const ScriptLine& line) {
     throw qv::shell::NotBuilt(line.action);
@@ -248,7 +302,7 @@ constexpr ScriptAction kActions[] = {
     {"notify", 1, 1, Notify},
     {"host", 1, 2, RaiseHostEvent},
     {"resize", 2, 2, Resize},
-    {"key", 1, 4, PressKey},
+    {"key", 1, 5, PressKey},
     {"choose", 1, 1, Choose},
     {"button", 1, 1, PressButton},
     {"dump", 0, 0, Dump},
@@ -258,7 +312,7 @@ constexpr ScriptAction kActions[] = {
     {"right-click", 1, 3, RightClick},
     {"type", 1, kRestOfLine, Type},
     {"check", 1, 1, Check},
-    {"menu", 2, 2, NotYet},
+    {"menu", 2, 2, Menu},
     {"record", 1, 2, Record},
     {"select", 1, kAnyNumber, NotYet},
     {"batch", 1, kAnyNumber, NotYet},

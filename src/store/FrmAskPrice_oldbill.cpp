@@ -189,7 +189,9 @@ bool FrmAskPrice::ShowStoredBillContent(bool blnResume) {
             c.SetcmdButtonEnabled(button::kPrint, false);
         }
     });
-    // Placing the cursor on the first visible field comes with keyboard navigation.
+    step([&] {
+        if (blnMayEdit) c.GotoFirstVisibleField();
+    });
     return true;
 }
 
