@@ -16,6 +16,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormJson.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageBox.h"
@@ -117,7 +118,7 @@ void PressKey(ScriptRunner& r, const ScriptLine& line) {
         else
             Malformed(line, "未知的修饰键 " + Shown(m));
     }
-    qv::ui::Form& form = r.OpenWindow(line.action).Form();
+    qv::ui::Form& form = r.TopForm(line.action);
     switch (half) {
         case Half::Both:
             return qv::ui::PressKey(form, code, shift);
@@ -175,8 +176,8 @@ void PressGrid(ScriptRunner& r, const ScriptLine& line, int button) {
 // A press on a control named by its name and, in a control array, its index; "drop" presses
 // the drop button at its right end, else the press lies left of it.
 void Press(ScriptRunner& r, const ScriptLine& line, int button) {
-    if (line.args[0] == "grdCol") return PressGrid(r, line, button);
-    qv::ui::Form& form = r.OpenWindow(line.action).Form();
+    qv::ui::Form& form = r.TopForm(line.action);
+    if (line.args[0] == "grdCol" && &form == &r.Window().Form()) return PressGrid(r, line, button);
     std::size_t next = 1;
     int index = -1;
     if (line.args.size() > 1 && line.args[1] != "drop") {
@@ -196,7 +197,9 @@ void Press(ScriptRunner& r, const ScriptLine& line, int button) {
                             (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
     if (!c->Visible())
         throw CommandError(kExitFailed, line.action + ": 控件 " + line.args[0] + " 不可见");
-    const int dropWidth = static_cast<int>(r.Window().clsAskPrice()->DropButtonWidth());
+    const int dropWidth = &form == &r.Window().Form()
+                              ? static_cast<int>(r.Window().clsAskPrice()->DropButtonWidth())
+                              : 0;
     const int x = drop ? c->Width() - dropWidth / 3
                        : std::max(0, std::min(c->Width() / 2, c->Width() - dropWidth - 30));
     qv::ui::ClickAt(*c, x, c->Height() / 2, button);
@@ -212,7 +215,7 @@ void RightClick(ScriptRunner& r, const ScriptLine& line) {
 
 // Types over the whole text of the editor that has the focus.
 void Type(ScriptRunner& r, const ScriptLine& line) {
-    qv::ui::Form& form = r.OpenWindow(line.action).Form();
+    qv::ui::Form& form = r.TopForm(line.action);
     auto* editor = dynamic_cast<qv::ui::TextEditBase*>(form.ActiveControl());
     if (!editor) throw CommandError(kExitFailed, line.action + ": 没有可输入的位置");
     editor->SetSelStart(0);
@@ -252,8 +255,13 @@ void PressButton(ScriptRunner& r, const ScriptLine& line) {
     qv::ui::Click(buttons(index));
 }
 
-void Dump(ScriptRunner& r, const ScriptLine&) {
+// The window the operator works in: the bill window, or the window shown over it.
+void Dump(ScriptRunner& r, const ScriptLine& line) {
     qv::ui::DoEvents();
+    if (r.Window().Loaded() && &r.TopForm(line.action) != &r.Window().Form()) {
+        r.Out() << qv::ui::FormToJson(r.TopForm(line.action)).dump(2) << "\n";
+        return;
+    }
     r.Out() << qv::BillWindowJson(r.Window()).dump(2) << "\n";
 }
 
@@ -289,6 +297,22 @@ void Menu(ScriptRunner& r, const ScriptLine& line) {
         throw CommandError(kExitFailed, line.action + ": 窗口不响应" + item);
 }
 
+// How the next source-selection window closes: a kind (120 requisitions, 151 plans) and the
+// lines ticked in order, or cancelled.
+void Select(ScriptRunner& r, const ScriptLine& line) {
+    auto& window = r.Session().Host().Business().SourceWindow();
+    if (line.args[0] == "cancel") {
+        if (line.args.size() != 1) Malformed(line, "应为 select 种类 编号… 或 select cancel");
+        window.QueueAnswer({});
+        return;
+    }
+    const long kind = Number(line, 0, 0, LONG_MAX);
+    if (kind != 120 && kind != 151) Malformed(line, "种类应为 120（请购单）或 151（采购计划）");
+    qv::host::SourceChoice choice{kind, {}};
+    for (std::size_t i = 1; i < line.args.size(); ++i) choice.lngIDs.push_back(Id(line, i));
+    window.QueueAnswer(std::move(choice));
+}
+
 // An action of work still to come: the script stops and names it.
 void NotYet(ScriptRunner&, const ScriptLine& line) {
     throw qv::shell::NotBuilt(line.action);
@@ -314,7 +338,7 @@ constexpr ScriptAction kActions[] = {
     {"check", 1, 1, Check},
     {"menu", 2, 2, Menu},
     {"record", 1, 2, Record},
-    {"select", 1, kAnyNumber, NotYet},
+    {"select", 1, kAnyNumber, Select},
     {"batch", 1, kAnyNumber, NotYet},
 };
 

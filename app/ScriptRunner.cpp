@@ -56,6 +56,12 @@ qv::FrmAskPrice& ScriptRunner::OpenWindow(const std::string& action) {
     return Window();
 }
 
+qv::ui::Form& ScriptRunner::TopForm(const std::string& action) {
+    qv::FrmAskPrice& bill = OpenWindow(action);
+    if (qv::frmPSOderInfo* status = bill.ExecutionWindow()) return status->Form();
+    return bill.Form();
+}
+
 void ScriptRunner::SwitchOperator(long operatorId) {
     if (Window().Loaded()) Window().Form().Unload();
     SessionOptions next = options_;
@@ -80,6 +86,25 @@ void ScriptRunner::WireDialogs() {
              << (d.lngSavedID ? "saved " + std::to_string(d.lngSavedID) : std::string("refused"))
              << "\n";
     };
+    session_->Host().Business().SourceWindow().OnShown =
+        [this](const qv::host::SourceWindowShown& w) {
+            out_ << "select " << w.lngKindIn << " [";
+            for (std::size_t i = 0; i < w.lngIDsIn.size(); ++i)
+                out_ << (i ? " " : "") << w.lngIDsIn[i];
+            out_ << "] " << qv::ui::ValidUtf8(w.strCurrency) << ": ";
+            if (!w.blnConfirmed) {
+                out_ << "cancel\n";
+                return;
+            }
+            out_ << w.lngKindOut;
+            for (long id : w.lngIDsOut) out_ << " " << id;
+            if (!w.lngNotOffered.empty()) {
+                out_ << " (不可选:";
+                for (long id : w.lngNotOffered) out_ << " " << id;
+                out_ << ")";
+            }
+            out_ << "\n";
+        };
     session_->Host().SetBillPicker([this](long, long) {
         if (choices_.empty()) return 0L;
         const long id = choices_.front();

@@ -37,6 +37,9 @@ class ScriptRunner {
     qv::FrmAskPrice& Window() { return session_->Window(); }
     // The loaded window; fails the action when it is not open.
     qv::FrmAskPrice& OpenWindow(const std::string& action);
+    // The window the operator works in: a window shown over the bill (the execution status)
+    // while it is open, else the loaded bill window.
+    qv::ui::Form& TopForm(const std::string& action);
     std::ostream& Out() { return out_; }
     // Another operator signs in: the window closes as the host would close it.
     void SwitchOperator(long operatorId);

@@ -15,6 +15,7 @@
 #include "platform/ui/Form.h"
 #include "shell/HostContext.h"
 #include "shell/MainControl.h"
+#include "sourcing/frmPSOderInfo.h"
 #include "store/RowValues.h"
 
 namespace qv {
@@ -269,6 +270,14 @@ class FrmAskPrice {
     void Form_KeyUp(int KeyCode, int Shift);
     // END-NAVIGATION-BLOCK
 
+    // ---- source lines and the orders made from the bill (sourcing/FrmAskPrice_sources.cpp)
+    // Button 8: the open editor committed, then the host's selection of source lines.
+    void SelectSourceLines();
+    // Button 5: the purchase orders made from the bill, in the execution-status window.
+    void ShowExecution();
+    // The execution-status window while it is shown over the bill; null otherwise.
+    frmPSOderInfo* ExecutionWindow() const;
+
     // ---- approval state (status tag of lblMemo(4)) --------------------------------------
     // Re-reads the stored bill's approval status and remark.
     void IdToOther(long lngid);
@@ -283,6 +292,7 @@ class FrmAskPrice {
     std::unique_ptr<BillControls> controls_;
     bool resizeMuted_ = false;  // while the host prepares the look
     std::unique_ptr<CAskPrice> controller_;
+    std::unique_ptr<frmPSOderInfo> execution_;
 };
 
 }  // namespace qv

@@ -56,6 +56,11 @@ bool CAskPrice::Button2Grid(long lngRowno, long lngColNo) {
     if (col == gridcol::kItem) {
         TakeItem(row, ChosenID(), text);
     } else if (col == gridcol::kTax) {
+        // The tax shows by its name alone, as a stored line shows it, not as the list's row.
+        std::string code, name;
+        if (ctx_.clsBusinessPub &&
+            ctx_.clsBusinessPub->GetCodeName(lookup::kTax, ChosenID(), code, name))
+            grid.SetTextMatrix(row, col, name);
         ChangeAmountAbout(row, gridcol::kTax, 1);
     } else if (column.lngKind == kind::kNumber) {
         TakeNumber(row, col, text);

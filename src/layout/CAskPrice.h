@@ -644,6 +644,14 @@ class CAskPrice {
                          bool blnShowMsg, long lngOrganizationID);
     // END-NUMBERING-BLOCK
 
+    // SOURCING-BLOCK: lines taken over from purchase requisitions and plans.
+    // Asks the host's selection window for source lines and rebuilds the detail grid from
+    // the lines chosen (sourcing/CAskPrice_selectReceipt.cpp).
+    void AskPriceSelectReceipt();
+    // The discount rate a source line of that kind takes from the bill's partner.
+    std::string PartnerDiscountText(long lngKind);
+    // END-SOURCING-BLOCK
+
     // ---- geometry and drawing (layout of the window) ------------------------------------------
     // Lays the whole window out from its inner size, the catalogue and the template.
     void ArrangeBill();

@@ -128,6 +128,8 @@ void FrmAskPrice::WireEvents() {
     ui.Button(button::kPrevious).OnClick = [this] { ShowPreviousBill(); };
     ui.Button(button::kSave).OnClick = [this] { SaveAndClose(); };
     ui.Button(button::kClose).OnClick = [this] { CloseWithoutSaving(); };
+    ui.Button(button::kExecution).OnClick = [this] { ShowExecution(); };
+    ui.Button(button::kSelectSources).OnClick = [this] { SelectSourceLines(); };
     // A number the controller took after a conflict is the window's proposal from now on; a
     // proposal of this window that it replaced is given back by the next save.
     c->OnNumberProposed = [this](const std::string& number) {

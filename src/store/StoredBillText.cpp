@@ -30,6 +30,14 @@ std::string SourceBillNumber(std::string_view strYear, std::string_view strPerio
     return number == "-" ? "" : number;
 }
 
+std::string SelectedSourceNumber(std::int64_t intYear, std::int64_t bytPeriod,
+                                 std::string_view strReceiptNo, std::int64_t lngReceiptNo) {
+    return text::FormatNumber(static_cast<double>(intYear), "0000") +
+           text::FormatNumber(static_cast<double>(bytPeriod), "00") + "-" +
+           text::Trim(text::Trim(strReceiptNo) + " " +
+                      text::FormatNumber(static_cast<double>(lngReceiptNo), "0000"));
+}
+
 std::string FreeNumberText(double value) {
     const double magnitude = std::fabs(value);
     const std::string digits = text::PlainNumber(magnitude, 10);

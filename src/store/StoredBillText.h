@@ -16,6 +16,12 @@ std::string BillNumberText(std::string_view strReceiptNo, std::int64_t lngReceip
 std::string SourceBillNumber(std::string_view strYear, std::string_view strPeriod,
                              std::string_view strReceiptNo, std::string_view strNumber);
 
+// A source bill's number as a selection of source lines writes it: the year padded to four
+// digits, the period to two, "-", then the trimmed prefix, one space and the sequence number
+// padded to four digits, trimmed together ("202612-QG 0001"; a blank prefix: "202612-0001").
+std::string SelectedSourceNumber(std::int64_t intYear, std::int64_t bytPeriod,
+                                 std::string_view strReceiptNo, std::int64_t lngReceiptNo);
+
 // A free number of a line: its shortest text, a magnitude below 1 with its leading zero
 // ("0.25", "-0.25").
 std::string FreeNumberText(double value);

@@ -309,5 +309,21 @@ TEST(SaveBill, CancellingTheSavePromptBeforeANewBillKeepsTheShownBillsDate) {
               "2026-12-01");
 }
 
+// A master record gone between the checks and the write (another workstation removed it):
+// the database refuses the new bill, nothing of it is stored, and the operator reads which
+// record to choose again.
+TEST(SaveBill, AMasterRecordMissingAtTheWriteNamesItsKindAndStoresNothing) {
+    SaveSession t;
+    t.FillNewBill();
+    const std::string store = qv::testing::StoreSnapshot(t.conn());
+    t.ui().SetTemplateId(999);
+    EXPECT_FALSE(t.w().SaveBill());
+    EXPECT_EQ(t.LastBox(), "模板选择错误，不能存盘！");
+    EXPECT_EQ(t.Boxes().back().title, "存盘失败");
+    EXPECT_EQ(t.c().lngNowID, 0);
+    EXPECT_TRUE(t.c().blnIsChanged);
+    EXPECT_EQ(qv::testing::StoreSnapshot(t.conn()), store);
+}
+
 }  // namespace
 }  // namespace qv

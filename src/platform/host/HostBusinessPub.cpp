@@ -489,8 +489,7 @@ bool HostBusinessPub::blnSelectSourceLines(int& intKind, long lngBillID, long ln
                                            const std::string& strCurrency,
                                            std::vector<long>& lngIDs, bool blnClosed) {
     log_.Add("blnSelectSourceLines " + std::to_string(intKind) + " " + std::to_string(lngBillID));
-    if (!chooser_) return false;
-    return chooser_(intKind, lngBillID, lngCurrencyID, strCurrency, lngIDs, blnClosed);
+    return sourceWindow_.Show(intKind, lngBillID, lngCurrencyID, strCurrency, lngIDs, blnClosed);
 }
 
 }  // namespace qv::host

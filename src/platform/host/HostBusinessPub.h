@@ -12,15 +12,10 @@
 #include "platform/host/HostListSet.h"
 #include "platform/host/HostSession.h"
 #include "platform/host/ReceiptNumberBook.h"
+#include "platform/host/SourceSelectionWindow.h"
 #include "shell/HostServices.h"
 
 namespace qv::host {
-
-// The host's source-selection window: kind in/out, bill id, currency id and text, line ids
-// in/out, closed flag → confirmed.
-using SourceChooser =
-    std::function<bool(int& kind, long billId, long currencyId, const std::string& currency,
-                       std::vector<long>& ids, bool closed)>;
 
 class HostBusinessPub : public shell::clsBusinessPub {
   public:
@@ -30,7 +25,8 @@ class HostBusinessPub : public shell::clsBusinessPub {
           account_(account),
           tools_(tools),
           log_(log),
-          book_(session.conn, session.op.lngOperatorID) {}
+          book_(session.conn, session.op.lngOperatorID),
+          sourceWindow_(session, tools, log) {}
 
     std::string GetReceiptNO(int intYear, int bytPeriod, long lngReceiptTypeID,
                              const std::string& strPrefix, const std::string& strReserved = "",
@@ -116,7 +112,7 @@ class HostBusinessPub : public shell::clsBusinessPub {
                               const std::string& strCurrency, std::vector<long>& lngIDs,
                               bool blnClosed) override;
 
-    void SetSourceChooser(SourceChooser chooser) { chooser_ = std::move(chooser); }
+    SourceSelectionWindow& SourceWindow() { return sourceWindow_; }
     ReceiptNumberBook& NumberBook() { return book_; }
 
     // LIST-GRID-BLOCK: list layouts and short header texts.
@@ -136,7 +132,7 @@ class HostBusinessPub : public shell::clsBusinessPub {
     HostBaseTools& tools_;
     HostCallLog& log_;
     ReceiptNumberBook book_;
-    SourceChooser chooser_;
+    SourceSelectionWindow sourceWindow_;
     std::optional<std::unordered_map<long, bool>>
         itemInactive_;  // while a bill's lines are checked
     ListDefinitions lists_;

@@ -64,7 +64,6 @@ class ReferenceHost {
 
     // Wiring of what a person answers on screen.
     void SetMessageBox(MessageBoxFunction fn) { tools_.SetMessageBox(std::move(fn)); }
-    void SetSourceChooser(SourceChooser fn) { business_.SetSourceChooser(std::move(fn)); }
     void SetBillPicker(BillPicker fn) { publicForm_.SetBillPicker(std::move(fn)); }
     void SetRecordDialog(RecordDialog fn) { records_.SetRecordDialog(std::move(fn)); }
     void SetPopupHandler(PopupHandler fn) { mainForm_.SetPopupHandler(std::move(fn)); }
