@@ -47,11 +47,6 @@ long Id(const ScriptLine& line, std::size_t i) {
 
 // ---- handlers ---------------------------------------------------------------------------
 
-// An action of work still to come: the script stops and names it.
-void NotYet(ScriptRunner&, const ScriptLine& line) {
-    throw qv::shell::NotBuilt(line.action);
-}
-
 void NewBill(ScriptRunner& r, const ScriptLine&) {
     r.Session().Component().ShowNewBill(119, true);
 }
@@ -113,27 +108,45 @@ bool KeyToPopup(ScriptRunner& r, const ScriptLine& line, int code) {
     return true;
 }
 
+// A key stroke with its modifiers; "down" or "up" sends that half of the stroke alone (the
+// release of a key whose press went to a message box).
 void PressKey(ScriptRunner& r, const ScriptLine& line) {
     const int code = qv::ui::KeyCodeFromName(line.args[0]);
     if (code == 0) Malformed(line, "未知的键 " + Shown(line.args[0]));
     if (KeyToPopup(r, line, code)) return;
     int shift = 0;
+    enum class Half { Both, Down, Up } half = Half::Both;
     for (std::size_t i = 1; i < line.args.size(); ++i) {
         const std::string& m = line.args[i];
+        const bool last = i + 1 == line.args.size();
         if (m == "shift")
             shift |= qv::ui::kShiftMask;
         else if (m == "ctrl")
             shift |= qv::ui::kCtrlMask;
         else if (m == "alt")
             shift |= qv::ui::kAltMask;
+        else if (m == "down" && last)
+            half = Half::Down;
+        else if (m == "up" && last)
+            half = Half::Up;
         else
             Malformed(line, "未知的修饰键 " + Shown(m));
     }
-    qv::ui::PressKey(r.TopForm(line.action), code, shift);
+    qv::ui::Form& form = r.TopForm(line.action);
+    switch (half) {
+        case Half::Both:
+            return qv::ui::PressKey(form, code, shift);
+        case Half::Down:
+            qv::ui::KeyDown(form, code, shift);
+            return;
+        case Half::Up:
+            return qv::ui::KeyUp(form, code, shift);
+    }
 }
 
 // The record with that id in the lookup list open on the bill; without one, in the next list
-// the host opens (its bill list).
+// the host opens (its bill list). A lookup box that has the focus with its list closed (the
+// partner box a bill opens with) offers its list only when the record is in it.
 void Choose(ScriptRunner& r, const ScriptLine& line) {
     const long id = Id(line, 0);
     auto* list = r.Window().Loaded()
@@ -143,9 +156,12 @@ void Choose(ScriptRunner& r, const ScriptLine& line) {
         r.Choices().push_back(id);
         return;
     }
+    const bool dropped = list->ListShown();
     list->PopRefer(true);
-    if (!list->ChooseId(id))
-        throw CommandError(kExitFailed, line.action + ": 列表中没有编号 " + line.args[0]);
+    if (list->ChooseId(id)) return;
+    if (dropped) throw CommandError(kExitFailed, line.action + ": 列表中没有编号 " + line.args[0]);
+    list->PopRefer(false);
+    r.Choices().push_back(id);
 }
 
 // ---- the operator's mouse on the bill ----------------------------------------------------
@@ -303,11 +319,6 @@ void ChooseBillMenu(ScriptRunner& r, const ScriptLine& line) {
     MainControl(r, line.action).RaiseEvent("ListEditMenu", index);
 }
 
-void ChooseMenu(ScriptRunner& r, const ScriptLine& line) {
-    if (line.args[0] == "bill") return ChooseBillMenu(r, line);
-    if (line.args[0] != "line") Malformed(line, "应为 menu bill N 或 menu line N");
-    NotYet(r, line);
-}
 
 // The next batch-print window prints these bills; "batch cancel" closes it.
 void QueueBatch(ScriptRunner& r, const ScriptLine& line) {
@@ -329,6 +340,42 @@ void Dump(ScriptRunner& r, const ScriptLine& line) {
         return;
     }
     r.Out() << qv::BillWindowJson(r.Window()).dump(2) << "\n";
+}
+
+// Why the bill's lines may not change now ("" when they may): a closed, void or approved bill,
+// or a printed one the operator may not change.
+std::string LineCommandRefusal(qv::FrmAskPrice& window) {
+    qv::CAskPrice* c = window.clsAskPrice();
+    if (!c) return "询价单窗口尚未打开";
+    qv::BillControls& ui = window.Ui();
+    if (ui.Check(qv::check::kClosed).Value() == 1) return "单据已关闭";
+    if (ui.Check(qv::check::kVoid).Value() == 1) return "单据已作废";
+    if (ui.Status() == qv::status::kApproved) return "单据已审批";
+    if (c->blnIsPrinted() && !c->blnModifyPrintedBill())
+        return "单据已打印且无修改已打印单据的权限";
+    return "";
+}
+
+// The host's menus: `menu line N` runs line command N as the host does once the operator chose
+// item N of the line pop-up menu. The commands that change lines are refused, naming why, on a
+// bill whose lines may not change.
+void ChooseLineMenu(ScriptRunner& r, const ScriptLine& line) {
+    const int index = static_cast<int>(Number(line, 1, 0, 9));
+    qv::FrmAskPrice& window = r.OpenWindow(line.action);
+    const std::string item = "分录菜单第 " + line.args[1] + " 项";
+    if (index == 0 || index == 1 || index == 3 || index == 4) {
+        const std::string why = LineCommandRefusal(window);
+        if (!why.empty())
+            throw CommandError(kExitFailed, line.action + ": " + why + "，" + item + "不可用");
+    }
+    if (!MainControl(r, line.action).RaiseEvent("ListActivityMenu", index))
+        throw CommandError(kExitFailed, line.action + ": 窗口不响应" + item);
+}
+
+void ChooseMenu(ScriptRunner& r, const ScriptLine& line) {
+    if (line.args[0] == "bill") return ChooseBillMenu(r, line);
+    if (line.args[0] != "line") Malformed(line, "应为 menu bill N 或 menu line N");
+    ChooseLineMenu(r, line);
 }
 
 // How the next source-selection window closes: a kind (120 requisitions, 151 plans) and the
@@ -355,7 +402,7 @@ constexpr ScriptAction kActions[] = {
     {"notify", 1, 1, Notify},
     {"host", 1, 2, RaiseHostEvent},
     {"resize", 2, 2, Resize},
-    {"key", 1, 4, PressKey},
+    {"key", 1, 5, PressKey},
     {"choose", 1, 1, Choose},
     {"button", 1, 1, PressButton},
     {"dump", 0, 0, Dump},

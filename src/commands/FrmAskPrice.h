@@ -263,8 +263,6 @@ class FrmAskPrice {
 
     // Registers the window with the host (once per showing) and wires the host's events.
     void RegisterWithHost();
-    // Puts the focus back on the current place of the cursor.
-    void RestoreFocus();
 
     // EDITING-BLOCK: the window's events that place and commit the floating editors.
     // Wires the mouse events of the fields, head boxes, panel, grid, note and check boxes and
@@ -272,7 +270,18 @@ class FrmAskPrice {
     void WireEditorEvents();
     // A mouse press first makes this window the host's active child.
     void ActivateOnMouse();
+    // The line commands of the host's menus and of the line pop-up menu: 0 insert a line,
+    // 1 delete the current line, 3 copy it, 4 paste over it, 7 the number query form.
+    void ListActivityMenu(int intIndex);
+    // Wires the host's line commands (EditInsLine, EditDelLine, ListActivityMenu).
+    void WireLineCommands();
     // END-EDITING-BLOCK
+
+    // NAVIGATION-BLOCK: the window's key events go to the controller; every key release is
+    // passed to the host first.
+    void WireKeyEvents();
+    void Form_KeyUp(int KeyCode, int Shift);
+    // END-NAVIGATION-BLOCK
 
     // ---- the orders made from the bill (sourcing/FrmAskPrice_sources.cpp) -----------------
     // The execution-status window (button 5) while it is shown over the bill; null otherwise.
@@ -291,8 +300,7 @@ class FrmAskPrice {
     void MakeOrders();
     // The bill menu's delete (and the host's EditDel through it): DeleteShownBill.
     void DeleteBillFromMenu();
-    // Actions of other subsystems, one route each: until they are built here they stop and
-    // name themselves.
+    // The bill menu's copy and paste of the whole bill (the controller's bill clipboard).
     void CopyWholeBill();
     void PasteWholeBill();
 

@@ -86,18 +86,18 @@ void FrmAskPrice::MakeOrders() {
     ctx_.mainForm->mclsDllInterface().ShowWizard(Ui().ReceiptType(), controller_->lngNowID);
 }
 
-// ---- routes to the actions of other subsystems ------------------------------------------
+// ---- the bill menu's routes to the actions of other subsystems ---------------------------
 
 void FrmAskPrice::DeleteBillFromMenu() {
     DeleteShownBill();
 }
 
 void FrmAskPrice::CopyWholeBill() {
-    throw shell::NotBuilt("复制单据（SaveBillToCollection）");
+    if (controller_) controller_->SaveBillToCollection();
 }
 
 void FrmAskPrice::PasteWholeBill() {
-    throw shell::NotBuilt("粘贴单据（LoadBillFromCollection）");
+    if (controller_) controller_->LoadBillFromCollection();
 }
 
 }  // namespace qv

@@ -45,7 +45,9 @@ int CAskPrice::ShowMsgOther(long hwnd, const std::string& lpText, int wType,
     if (!frm_ || !frm_->Visible() || !ctx_.clsBaseClass) return answer::kNo;
     const int pressed = ctx_.clsBaseClass->BaseTools().HostMsgBox(
         hwnd == frm_->hWnd() ? frm_ : nullptr, lpText, wType, lpCaption);
-    if (OnRestoreFocus) OnRestoreFocus();
+    // A key released to close the box is not acted on by the window.
+    blnKeyPending_ = false;
+    ReSetFocus();
     return pressed;
 }
 

@@ -34,13 +34,20 @@ bool CAskPrice::rowIsDone(long RowID) {
     if (!frm_) return false;
     const auto& grid = Ui().Grid();
     if (RowID < 0 || RowID >= grid.Rows()) return false;
-    return !text::Trim(grid.TextMatrix(static_cast<int>(RowID), gridcol::kLineId)).empty();
+    // A line id of 0 is a line that was never stored, as the save counts it.
+    return text::TextToLng(grid.TextMatrix(static_cast<int>(RowID), gridcol::kLineId)) != 0;
+}
+
+bool CAskPrice::blnRowsMayChange() {
+    if (!frm_) return false;
+    BillControls& ui = Ui();
+    return ui.Check(check::kClosed).Value() != 1 && ui.Status() != status::kApproved;
 }
 
 void CAskPrice::InsertARow(bool blnBeforeOrAppend, bool blnSetItem) {
     if (!frm_) return;
+    if (!blnRowsMayChange()) return;
     BillControls& ui = Ui();
-    if (ui.Check(check::kClosed).Value() == 1) return;
     auto& grid = ui.Grid();
     const bool hasLines = grid.Rows() > grid.FixedRows();
     const bool append = !blnBeforeOrAppend || !hasLines;

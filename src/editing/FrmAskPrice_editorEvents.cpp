@@ -38,7 +38,6 @@ void FrmAskPrice::WireEditorEvents() {
     CAskPrice* c = controller_.get();
     BillControls& ui = Ui();
 
-    c->OnRestoreFocus = [this] { RestoreFocus(); };
     c->OnReadProposal = [this] {
         return CAskPrice::NumberProposal{strNewReceiptNO, NewReceiptDate, blnNumberProposed};
     };

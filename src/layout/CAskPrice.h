@@ -13,6 +13,7 @@
 
 #include "commands/BillControls.h"
 #include "layout/FieldInfo.h"
+#include "layout/FieldOrder.h"
 #include "shell/HostContext.h"
 
 namespace qv::ui {
@@ -27,6 +28,7 @@ struct Message;
 namespace qv {
 
 class FrmAskPrice;
+struct BillClipboard;
 
 class CAskPrice {
   public:
@@ -71,7 +73,7 @@ class CAskPrice {
     // The text of the current editor (see TextOfCtrInput in the editor placement rules).
     std::string TextOfCtrInput() const;
     void SetTextOfCtrInput(const std::string& text);
-    bool blnPasteBill() const { return !billClipboard_.empty(); }
+    bool blnPasteBill() const { return billClipboard_ != nullptr; }
     bool blnIsPrinted() const { return blnIsPrinted_; }
     void SetblnIsPrinted(bool value);
     bool blnModifyPrintedBill() const { return blnModifyPrintedBill_; }
@@ -141,7 +143,95 @@ class CAskPrice {
     // ---- hooked window messages (geometry, drawing and keys) -------------------------------
     bool HookedGridMessage(qv::ui::Message& m);
     bool HookedWindowMessage(qv::ui::Message& m);
-    bool HookedKey(const qv::ui::Message& m);
+
+    // NAVIGATION-BLOCK: focus and keyboard movement (layout/CAskPrice_keys.cpp,
+    // layout/CAskPrice_navigation.cpp, layout/CAskPrice_focus.cpp).
+    // The keyboard hook of the window: key down, key up and character messages of every
+    // control. blnCancel swallows the message.
+    void HookHe_OnMessage(const qv::ui::Message& m, bool& blnCancel);
+    // The window's key events (it previews every key): Alt shortcuts, the Shift flag.
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyUp(int KeyCode, int Shift);
+    // Acts on a released Enter, Tab, Shift+Tab or arrow key.
+    void TabOrder(int KeyCode);
+    // Acts on a released arrow key (37 Left, 38 Up, 39 Right, 40 Down).
+    void MoveCtr(int KeyCode);
+    // Forward and backward from the current header or footer field.
+    void NextVisibleField();
+    void PrevVisibleField();
+    // The next or previous enterable grid column, scrolled into view; the current column
+    // when there is none.
+    long NextUsableCol();
+    long PrevUsableCol();
+    // Enters a grid cell (column 1 when the column is hidden).
+    void GotoGrdCell(long lngRowno, long lngColNo);
+    // Scrolls the grid so that the column shows; the first shown column.
+    long ScrollColIntoView(long lngColNo);
+    // Gives the focus back to the cursor's place (after a command or a message box).
+    void ReSetFocus();
+    // The open grid editor takes the focus when the grid's current column is a data column.
+    void SetButtonFocus();
+    // The cursor on a visible, enabled check box.
+    void ChkSetFocus(int intIndex);
+    // Makes a column the grid's current one without entering its cell.
+    void colButton_GotFocus(int intColNo);
+    // Tab indexes of the button column: the close box, the buttons, then the other boxes.
+    void FixButtonTabOrder();
+    // The cursor on the first place of the bill that takes input.
+    void GotoFirstVisibleField();
+    // A key acted on at its release: set at the press, cleared by a message box or a dialog
+    // so that a key released after it is not acted on.
+    bool blnKeyPending() const { return blnKeyPending_; }
+    void ForgetPendingKey() { blnKeyPending_ = false; }
+    // Closes the window (Escape on button 0); set by the window.
+    std::function<void()> OnCloseWindow;
+
+  private:
+    // Commits the open input, parks the editor and puts the cursor on button intIndex.
+    void CursorToButton(int intIndex);
+    // The cursor on a check box, the open input committed first.
+    void CursorToCheck(int intIndex);
+    // The grid holds the focus without an editor (a bill that can't be edited).
+    void CursorToGridNoEditor();
+    // The partner box, else the type box, else the template box, the first that is visible.
+    void CursorToFirstHeadBox();
+    // "作废(&V)" when visible and enabled, else "待打印(&P)" when enabled, else button 8.
+    void CursorToVoidPrintOrButton8();
+    // The caret of the open editor (0 without one) and its text's length.
+    int EditorCaret() const;
+    int EditorTextLength() const;
+    // A lookup list, the date editor's calendar or the number editor's drop-down is open.
+    bool EditorListOpen() const;
+    bool FlexiblePanelOpen() const;
+    bool HeadBoxVisible(int intBox) const;
+    bool CheckUsable(int intIndex) const;
+    layout::Usable UsableButtons() const;
+    void TabBackward();
+    void TabForward();
+    void MoveInGridNoEditor(int KeyCode);
+    void MoveInHead(int KeyCode);
+    void MoveInField(int KeyCode);
+    void MoveInGrid(int KeyCode);
+    void MoveInButtons(int KeyCode);
+    void MoveInFooter(int KeyCode);
+    void MoveInChecks(int KeyCode);
+    // Escape released: back to button 0, or closing the window from there.
+    void EscapeReleased();
+    // F2: the host's item information for the current item.
+    void ShowItemInformation();
+    // The keys may stop at the column on the grid's current line.
+    bool ColumnEnterable(int intCol, int intFirstShown, bool blnFromFixed);
+
+    bool blnKeyPending_ = false;
+    bool blnEscapeConsumed_ = false;
+    bool blnMoving_ = false;
+    bool blnShift_ = false;
+    int intCaretAtPress_ = 0;  // the open editor's caret when Left or Right went down
+    long lngRowAtPress_ = 0;   // the grid's cell when an arrow went down on it (no editor)
+    long lngColAtPress_ = 0;
+
+  public:
+    // END-NAVIGATION-BLOCK
 
     // ---- catalogue --------------------------------------------------------------------------
     std::vector<FieldInfo> Fields;    // 0 to 19
@@ -474,8 +564,25 @@ class CAskPrice {
     void InsertARow(bool blnBeforeOrAppend, bool blnSetItem);
     // The line has an item.
     bool blnNotNullRow(long lngRow);
-    // The line is stored (it has an id).
+    // The line is stored (it has an id other than 0).
     bool rowIsDone(long RowID);
+    // Lines may be inserted, deleted or pasted: the bill is neither closed nor approved.
+    bool blnRowsMayChange();
+    // Deletes line lngRow; the only line is emptied instead. False when the bill's lines may
+    // not change or the row lies past the last line.
+    bool blnDeleteARow(long lngRow);
+    // The current line (with an item) into the line clipboard, numbers as plain signed values.
+    void CopyARow();
+    // The line clipboard over the current line, without the source bill numbers and line ids.
+    void PasteARow();
+    // The next line, a new one appended after the last.
+    void NextLineWithAdded();
+    // The whole bill into the bill clipboard (all but number, date and line ids), and back
+    // into the window, keeping the window's own template and layout.
+    void SaveBillToCollection();
+    void LoadBillFromCollection();
+    // Empties the source bill numbers and source line ids of a line: a copy is no source's.
+    void ClearSourceColumns(long lngRow);
 
     // ---- the window's number proposal
     // ------------------------------------------------------------ The number the window proposed
@@ -488,8 +595,6 @@ class CAskPrice {
     };
     std::function<NumberProposal()> OnReadProposal;
     std::function<void(const NumberProposal&)> OnWriteProposal;
-    // Puts the focus back on the place of the cursor (after a message box).
-    std::function<void()> OnRestoreFocus;
 
   private:
     // The steps of the commit.
@@ -680,8 +785,9 @@ class CAskPrice {
     int windowHook_ = 0;
     int keyHook_ = 0;
     std::vector<std::string> referTypeNames_;
-    std::vector<std::string> columnTexts_;  // one per grid column
-    std::vector<int> billClipboard_;        // the whole-bill clipboard (filled by row operations)
+    // The line clipboard, one text per grid column; the whole-bill clipboard (null: empty).
+    std::vector<std::string> columnTexts_;
+    std::unique_ptr<BillClipboard> billClipboard_;
 };
 
 }  // namespace qv

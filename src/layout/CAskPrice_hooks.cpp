@@ -160,8 +160,4 @@ bool CAskPrice::HookedWindowMessage(qv::ui::Message& m) {
     }
 }
 
-bool CAskPrice::HookedKey(const qv::ui::Message&) {
-    return false;
-}
-
 }  // namespace qv

@@ -347,6 +347,8 @@ long CAskPrice::CurrentReferType() const {
 void CAskPrice::refNewEditDel(int bytEvent) {
     auto* editor = dynamic_cast<qv::ui::ReferenceList*>(ctrInput_);
     if (!frm_ || !editor || !ctx_.clsRecordClass) return;
+    // The key that closes the host's dialog is released over the window: it moves nothing.
+    blnKeyPending_ = false;
     auto& records = *ctx_.clsRecordClass;
     const long type = CurrentReferType();
     // The delivery-address list keeps the record id in its fifth column.

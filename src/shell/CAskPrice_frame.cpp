@@ -5,6 +5,7 @@
 
 #include "commands/BillControls.h"
 #include "commands/FrmAskPrice.h"
+#include "editing/BillClipboard.h"
 #include "layout/CAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CommandButton.h"
@@ -188,7 +189,7 @@ void CAskPrice::Release() {
     RemoveHooks();
     Fields.clear();
     Columns.clear();
-    billClipboard_.clear();
+    billClipboard_.reset();
     ctrInput_ = nullptr;
     quantityEditor_ = nullptr;
     frm_ = nullptr;
@@ -205,7 +206,11 @@ void CAskPrice::InstallHooks() {
     auto& grid = Ui().Grid();
     gridHook_ = grid.AddMessageHook([this](Message& m) { return HookedGridMessage(m); });
     windowHook_ = frm_->AddMessageHook([this](Message& m) { return HookedWindowMessage(m); });
-    keyHook_ = frm_->AddKeyboardHook([this](const Message& m) { return HookedKey(m); });
+    keyHook_ = frm_->AddKeyboardHook([this](const Message& m) {
+        bool cancel = false;
+        HookHe_OnMessage(m, cancel);
+        return cancel;
+    });
 }
 
 void CAskPrice::RemoveHooks() {

@@ -8,8 +8,11 @@ namespace qv {
 int CAskPrice::ShowMsg(const std::string& strMsg, int intFlags, const std::string& strTitle) {
     if (text::Trim(strMsg).empty()) return 0;
     if (!frm_ || !frm_->Visible() || !ctx_.clsBaseClass) return 0;
-    return ctx_.clsBaseClass->BaseTools().HostMsgBox(frm_, strMsg, intFlags,
-                                                     strTitle.empty() ? "提示信息" : strTitle);
+    const int pressed = ctx_.clsBaseClass->BaseTools().HostMsgBox(
+        frm_, strMsg, intFlags, strTitle.empty() ? "提示信息" : strTitle);
+    // The key that closed the box is released over the window: it moves nothing.
+    blnKeyPending_ = false;
+    return pressed;
 }
 
 }  // namespace qv

@@ -147,6 +147,7 @@ void FrmAskPrice::WireEvents() {
         r.OnDelete = [c] { c->refNewEditDel(2); };
     });
     WireEditorEvents();
+    WireKeyEvents();
 }
 
 std::string FrmAskPrice::QuickSection() const {
@@ -207,7 +208,7 @@ void FrmAskPrice::Form_Activate() {
     const int screenWidth = qv::ui::Screen().screenWidth;
     if (form_.Left() + form_.Width() < 0 || form_.Left() > screenWidth) form_.SetLeft(300);
     // The cursor comes back to its place (the remark stays the one read for the bill).
-    RestoreFocus();
+    if (controller_) controller_->ReSetFocus();
 }
 
 void FrmAskPrice::ChildActive() {
@@ -217,7 +218,9 @@ void FrmAskPrice::ChildActive() {
         if (ctx_.clsSys) ctx_.clsSys->SetActiveChild(std::to_string(form_.hWnd()));
     });
     shell::IgnoreFailure([&] { UpdateMainEditMenu(); });
-    shell::IgnoreFailure([&] { RestoreFocus(); });
+    shell::IgnoreFailure([&] {
+        if (controller_) controller_->ReSetFocus();
+    });
 }
 
 void FrmAskPrice::ResponseMessage() {
@@ -256,13 +259,6 @@ void FrmAskPrice::ResponseMessage() {
                 break;  // not ours: left for whoever it is meant for
         }
     }
-}
-
-void FrmAskPrice::RestoreFocus() {
-    if (!controller_) return;
-    if (auto* editor = controller_->CurrentEditor();
-        editor && !editor->IsParked() && editor->Visible())
-        shell::IgnoreFailure([&] { editor->SetFocus(); });
 }
 
 void FrmAskPrice::Form_QueryUnload(int& cancel, int) {
@@ -309,6 +305,7 @@ void FrmAskPrice::RegisterWithHost() {
     mclsMainControl->ReceiptPosition = [this] { LocateBill(); };
     mclsMainControl->ReceiptList = [this] { ReceiptList(); };
     WireHostCommands();
+    WireLineCommands();
 }
 
 long FrmAskPrice::getID() const {

@@ -32,6 +32,8 @@ struct HostContext {
     std::map<long, qv::ui::Form*> arrfrmMMMaterial;
     std::map<long, qv::ui::Form*> arrfrmMMComplete;
     int intVersionType = 0;
+    // The host's item information component was started (F2 starts it once).
+    bool blnItemInformationStarted = false;
 };
 
 }  // namespace qv::shell

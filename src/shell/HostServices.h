@@ -503,6 +503,9 @@ class clsDllInterface {
     // The host's bill list of a receipt type, with its filter or without.
     virtual void BillCallList(long lngReceiptTypeID, bool blnFilter = false) = 0;
     virtual void ShowRelationCodeList() = 0;
+    // Creates the host's item information component and initialises it with the account-set
+    // and base services (what it shows then is the host's).
+    virtual void StartItemInformation(clsAccountBase* accountBase, clsBaseClass* baseClass) = 0;
 };
 
 // The host main window: active child, menus and toolbar, late-bound services.

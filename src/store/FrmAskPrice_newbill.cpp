@@ -107,6 +107,7 @@ void FrmAskPrice::OpenNewBill(bool blnGetBillNo) {
     // With the host's system service the window comes forward with the new bill unchanged and
     // remembers the number it proposed.
     if (ctx_.clsSys) {
+        if (blnMayEdit) c.GotoFirstVisibleField();
         form_.Activate();
         ui.Check(check::kVoid).SetEnabled(false);
         c.blnIsChanged = false;

@@ -190,7 +190,9 @@ bool FrmAskPrice::ShowStoredBillContent(bool blnResume) {
         }
     });
     step([&] { ApplyVoidBoxRule(); });
-    // Placing the cursor on the first visible field comes with keyboard navigation.
+    step([&] {
+        if (blnMayEdit) c.GotoFirstVisibleField();
+    });
     return true;
 }
 

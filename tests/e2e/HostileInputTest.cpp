@@ -307,9 +307,10 @@ const Case kCases[] = {
      .check = NoProposalLeft},
     {.name = "type_keeps_full_width_space",
      .args = "script --db {db} {script}",
-     .script = "new\ntype 　全角 空格 \n",
-     .exitCode = 1,
-     .said = "第2行 type: 没有可输入的位置",
+     // A new bill opens with the cursor in the partner box: the text goes there whole.
+     .script = "new\ntype 　全角 空格 \ndump\n",
+     .exitCode = 0,
+     .said = "\"text\": \"　全角 空格 \"",
      .after = After::SameRecords,
      .check = NoProposalLeft},
     {.name = "line_not_utf8",

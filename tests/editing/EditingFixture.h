@@ -18,7 +18,11 @@ struct EditSession : RulesSession {
         MoveCell(row, col);
         c().grdCol_EnterCell();
     }
-    qv::ui::Control* editor() { return c().CurrentEditor(); }
+    // The editor placed over a place; nullptr when none is (a parked one waits off-screen).
+    qv::ui::Control* editor() {
+        qv::ui::Control* e = c().CurrentEditor();
+        return e && !e->IsParked() ? e : nullptr;
+    }
     // The editor's text as the operator types it over.
     void Type(const std::string& text) {
         auto* box = dynamic_cast<qv::ui::TextEditBase*>(editor());

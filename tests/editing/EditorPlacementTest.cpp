@@ -127,6 +127,8 @@ TEST(EditorPlacement, ABillThatMayNotChangeOpensNoEditor) {
         if (k.operatorId != 1) t.s = t.account.SignIn(k.operatorId, "2026-12-10");
         if (k.operatorId != 1) t.s.component->ShowNewBill(119, true);
         t.SetLine(1, demo::kPen, 1, demo::kTax13);
+        // The partner box the new bill opened with is put away before the bill is locked.
+        t.c().InputCtrInvisible();
         k.lock(t);
         t.c().Field_Click(field::kDepartment, false);
         t.c().Head_Click(head::kPartner, false);

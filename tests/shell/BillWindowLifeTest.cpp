@@ -2,6 +2,7 @@
 // closing, and the controller's frame.
 #include <gtest/gtest.h>
 
+#include "commands/BillControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
@@ -60,7 +61,10 @@ TEST(BillWindowLife, LoadSetsUpTheController) {
     s.component->ShowNewBill(119, true);
     FrmAskPrice& w = s.Window();
     CAskPrice& c = s.Controller();
-    EXPECT_EQ(c.bytRegion, 5);
+    // The controller starts on the first button; the new bill puts the cursor in the partner
+    // box.
+    EXPECT_EQ(c.bytRegion, region::kHead);
+    EXPECT_EQ(c.bytIndex, head::kPartner);
     EXPECT_EQ(c.intAccountYear, 2026);
     EXPECT_EQ(c.bytAccountPeriod, 12);
     EXPECT_TRUE(c.blnCtrlBinding);

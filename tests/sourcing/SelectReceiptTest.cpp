@@ -115,6 +115,9 @@ TEST_F(SelectReceipt, ThePartnersDiscountRateByKind) {
     };
     for (const Case& k : cases) {
         session.component->ShowNewBill(119, true);
+        // The partner is set behind the partner box the bill opened with: the box is put away
+        // first, as the operator's next click would, so that it does not commit its own.
+        session.Controller().InputCtrInvisible();
         Ui().SetPartnerId(k.partner);
         Select(k.kind, {k.line});
         ASSERT_EQ(Grid().Rows(), 2) << k.partner << " " << k.kind;

@@ -95,6 +95,9 @@ struct SaveSession {
     }
     // Partner 1 (who trades every item) and one line of black pens.
     void FillNewBill() {
+        // The values are set behind the partner box the new bill opened with: it is put away
+        // first, as the operator's next click would, so that it does not commit its own.
+        c().InputCtrInvisible();
         ui().SetPartnerId(1);
         ui().Head(head::kPartner).SetCaption("S001 北京华联办公用品有限公司");
         SetLine(1, 1, 1, 2, "10", "1.13", "1");

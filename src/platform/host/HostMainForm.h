@@ -22,6 +22,9 @@ class HostDllInterface : public shell::clsDllInterface {
     void ShowWizard(long lngReceiptTypeID, long lngBillID) override;
     void BillCallList(long lngReceiptTypeID, bool blnFilter = false) override;
     void ShowRelationCodeList() override { log_.Add("ShowRelationCodeList"); }
+    void StartItemInformation(shell::clsAccountBase*, shell::clsBaseClass*) override {
+        log_.Add("StartItemInformation");
+    }
 
   private:
     PictureRegistry& pictures_;

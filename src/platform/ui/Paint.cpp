@@ -66,7 +66,15 @@ void Drawing::Clear() {
 
 void Drawing::BeginPaint(const Rect& update) {
     std::erase_if(records_, [&](const DrawRecord& r) {
-        const Rect box = Rect::FromCorners(r.x1, r.y1, r.x2, r.y2);
+        Rect box = Rect::FromCorners(r.x1, r.y1, r.x2, r.y2);
+        // A shape cut by its clip shows only the part inside the clip: when that part lies in
+        // the update it is drawn again, so repeated partial paints do not pile up copies.
+        if (r.kind != DrawKind::Line && !r.clip.Empty()) {
+            const Rect shown{std::max(box.left, r.clip.left), std::max(box.top, r.clip.top),
+                             std::min(box.right, r.clip.right),
+                             std::min(box.bottom, r.clip.bottom)};
+            if (shown.right >= shown.left && shown.bottom >= shown.top) box = shown;
+        }
         return box.left >= update.left && box.right <= update.right && box.top >= update.top &&
                box.bottom <= update.bottom;
     });

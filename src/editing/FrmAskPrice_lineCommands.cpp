@@ -1,0 +1,65 @@
+// The line commands the host's menus and the line pop-up menu raise: insert a line before the
+// current one, delete the current line, copy it and paste over it, and the number query.
+#include "commands/FrmAskPrice.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/BillConstants.h"
+#include "shell/IgnoreFailure.h"
+#include "shell/OnExit.h"
+
+namespace qv {
+
+namespace line {
+constexpr int kInsert = 0;
+constexpr int kDelete = 1;
+constexpr int kCopy = 3;
+constexpr int kPaste = 4;
+constexpr int kNumberQuery = 7;
+}  // namespace line
+
+void FrmAskPrice::WireLineCommands() {
+    if (!mclsMainControl) return;
+    mclsMainControl->EditInsLine = [this] { ListActivityMenu(line::kInsert); };
+    mclsMainControl->EditDelLine = [this] { ListActivityMenu(line::kDelete); };
+    mclsMainControl->ListActivityMenu = [this](int index) { ListActivityMenu(index); };
+}
+
+void FrmAskPrice::ListActivityMenu(int intIndex) {
+    if (!controller_) return;
+    CAskPrice& c = *controller_;
+    auto& grid = Ui().Grid();
+    switch (intIndex) {
+        case line::kInsert:
+            if (!c.blnRowsMayChange()) break;
+            c.SaveInputCtr();
+            c.InsertARow(true, true);
+            {
+                const auto unbound = shell::Restore(c.blnCtrlBinding, false);
+                if (grid.Rows() > grid.FixedRows()) grid.SetCol(gridcol::kItem);
+            }
+            c.grdCol_EnterCell();
+            break;
+        case line::kDelete:
+            if (!c.blnRowsMayChange()) break;
+            if (c.ShowMsgOther(form_.hWnd(), "您确实要删除该条询价单的分录吗？",
+                               msgflag::kYesNoQuestionNoDefault, "删除分录") != answer::kYes)
+                break;
+            // A bill in approval keeps its flow until it is saved: the save's status question
+            // takes it out of the flow then, so a window closed unsaved leaves it as it was.
+            if (c.blnDeleteARow(grid.Row())) c.grdCol_EnterCell();
+            break;
+        case line::kCopy:
+            c.CopyARow();
+            break;
+        case line::kPaste:
+            c.PasteARow();
+            break;
+        case line::kNumberQuery:
+            if (ctx_.clsPublicForm) ctx_.clsPublicForm->ShowReceiptNoForm(Ui().ReceiptType());
+            break;
+        default:
+            break;  // separators and hidden items
+    }
+    c.WriteTotal();
+}
+
+}  // namespace qv
