@@ -8,7 +8,6 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/MessageQueue.h"
 #include "shell/BillConstants.h"
-#include "shell/NotBuilt.h"
 #include "shell/OnExit.h"
 #include "sourcing/frmPSOderInfo.h"
 
