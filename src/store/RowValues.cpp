@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/db/Portable.h"
+
 namespace qv::store {
 
 void RowValues::Set(const char* column, db::Value value) {
@@ -44,7 +46,8 @@ void InsertRow(db::Connection& conn, const char* table, const RowValues& row) {
         marks.append("$").append(std::to_string(n));
     }
     sql.append(") VALUES (").append(marks).append(")");
-    conn.Execute(sql, Params(row));
+    // Nothing waits for the answer: many lines of a save travel together.
+    db::Write(conn, sql, Params(row));
 }
 
 std::int64_t UpdateRow(db::Connection& conn, const char* table, const RowValues& row,

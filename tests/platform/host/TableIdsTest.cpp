@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "DemoHost.h"
 #include "platform/host/TableIds.h"
 
@@ -39,16 +41,13 @@ TEST(TableIds, ContinueFromTheCountersAndNeverRepeat) {
 }
 
 TEST(TableIds, TwoWorkstationsOnOneFileNeverGetTheSameId) {
-    const fs::path file = fs::temp_directory_path() / "qv_host_table_ids.sqlite";
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
-    {
-        auto setup = db::Open(file.string());
-        schema::CreateAccountSet(*setup, true);
-    }
+    const std::string target = qv::testing::FreshTarget(
+        fs::temp_directory_path() / ("qv_host_table_ids_" + std::to_string(::getpid()) + ".sqlite"),
+        true);
     constexpr int kPerStation = 150;
     std::vector<long> ids[2];
     auto station = [&](int n) {
-        auto conn = db::Open(file.string());
+        auto conn = db::Open(target);
         for (int i = 0; i < kPerStation; ++i) ids[n].push_back(NewTableID(*conn, "AskPriceDetail"));
     };
     std::thread a(station, 0);
@@ -61,7 +60,7 @@ TEST(TableIds, TwoWorkstationsOnOneFileNeverGetTheSameId) {
     EXPECT_EQ(all.size(), 2u * kPerStation);
     EXPECT_EQ(*all.begin(), 18);
     EXPECT_EQ(*all.rbegin(), 17 + 2 * kPerStation);
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(target + suffix);
 }
 
 }  // namespace
