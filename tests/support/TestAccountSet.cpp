@@ -70,8 +70,9 @@ class Databases {
         if (made_.empty() || ::getpid() != owner_) return;
         try {
             auto admin = db::Open(server_);
+            // Checked when they were made; the checker may be gone while the process ends.
             for (const std::string& name : made_)
-                admin->ExecuteScript("DROP DATABASE IF EXISTS " + Checked(name) + " WITH (FORCE)");
+                admin->ExecuteScript("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
         } catch (const std::exception&) {
             // The cluster of a test run is removed with everything in it.
         }
