@@ -5,6 +5,7 @@
 
 #include "CommandError.h"
 #include "Commands.h"
+#include "platform/db/Portable.h"
 #include "platform/ui/Utf8Text.h"
 
 namespace askprice {
@@ -48,7 +49,8 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text) {
 std::string Shown(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
-    for (const char ch : qv::ui::ValidUtf8(text)) {
+    // A server's connection string is never shown with its password.
+    for (const char ch : qv::ui::ValidUtf8(qv::db::MaskedTarget(std::string(text)))) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F) {
             out += "\\x";

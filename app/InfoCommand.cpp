@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Portable.h"
 #include "platform/ui/Utf8Text.h"
 
 namespace askprice {
@@ -47,7 +48,7 @@ void Info(const CLI::App& cmd, const InfoArgs& a) {
                   << "\n";
         return;
     }
-    std::cout << "账套文件: " << qv::ui::ValidUtf8(db) << "\n";
+    std::cout << "账套文件: " << qv::ui::ValidUtf8(qv::db::MaskedTarget(db)) << "\n";
     const qv::db::ResultSet orgs =
         conn->Query("SELECT strOrganizationCode, strOrganizationName FROM Organization ORDER BY 1");
     for (std::size_t r = 0; r < orgs.RowCount(); ++r)

@@ -93,9 +93,16 @@ void Init(const CLI::App& cmd, const InitArgs& a) {
     if (qv::db::IsServerTarget(db)) {
         // The server engine's own database: created by the engine, never replaced here.
         auto conn = qv::db::Open(db, qv::db::OpenMode::Existing);
-        if (qv::schema::HoldsAccountSet(*conn) && !a.force)
-            throw CommandError(kExitMalformed, Shown(db) + " 已经是一个账套，未做任何改动。");
+        const bool holds = qv::schema::HoldsAccountSet(*conn);
+        if (holds && !a.force)
+            throw CommandError(
+                kExitMalformed,
+                Shown(db) + " 已经是一个账套，未做任何改动。如要重建，请加 --force。");
+        // Rebuilt in one transaction: a failure leaves the old account set as it was.
+        qv::db::Transaction tx(*conn);
+        if (a.force) qv::schema::DropAccountSet(*conn);
         qv::schema::CreateAccountSet(*conn, a.demo);
+        tx.Commit();
         std::cout << "已创建账套 " << Shown(db) << (a.demo ? "（含演示数据）" : "") << "\n";
         return;
     }

@@ -21,14 +21,23 @@ inline double Cpu() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// Seconds of wall-clock time: for work a server does in processes of its own.
+inline double Wall() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 class PairTimer {
   public:
+    explicit PairTimer(double (*clock)() = Cpu) : clock_(clock) {}
+
     template <class L, class S>
     void Time(L&& large, S&& small) {
-        const auto cpuOf = [](auto& step) {
-            const double t0 = Cpu();
+        const auto cpuOf = [this](auto& step) {
+            const double t0 = clock_();
             step();
-            return Cpu() - t0;
+            return clock_() - t0;
         };
         double l = 0;
         double s = 0;
@@ -59,6 +68,7 @@ class PairTimer {
     }
 
   private:
+    double (*clock_)();
     double large_ = 0;
     double small_ = 0;
     std::vector<double> ratios_;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/db/DbError.h"
+#include "platform/db/Portable.h"
 
 namespace qv::schema {
 
@@ -23,16 +24,12 @@ void CreateAccountSet(db::Connection& conn, bool withDemo) {
 }
 
 bool HoldsAccountSet(db::Connection& conn) {
-    // Asked of the engine's catalogue through a query every engine answers the same way.
-    try {
-        conn.Query("SELECT lngAskPriceID FROM AskPrice WHERE 1 = 0");
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
+    return db::HasTable(conn, "AskPrice");
 }
 
-std::vector<std::string> MissingTables(db::Connection& conn) {
+namespace {
+// The tables of the schema in the order it creates them.
+const std::vector<std::string>& SchemaTables() {
     static const std::vector<std::string> tables = [] {
         // Our schema writes every table as "CREATE TABLE Name (" at the start of a line.
         std::vector<std::string> names;
@@ -48,15 +45,25 @@ std::vector<std::string> MissingTables(db::Connection& conn) {
         }
         return names;
     }();
+    return tables;
+}
+}  // namespace
+
+void DropAccountSet(db::Connection& conn) {
+    db::Transaction tx(conn);
+    const auto& tables = SchemaTables();
+    // Details before their masters: the reverse of the order they were made in. The names
+    // are our own schema's, read as plain identifiers.
+    for (auto it = tables.rbegin(); it != tables.rend(); ++it)
+        if (db::HasTable(conn, *it)) conn.ExecuteScript("DROP TABLE " + *it);
+    tx.Commit();
+}
+
+std::vector<std::string> MissingTables(db::Connection& conn) {
+    const auto& tables = SchemaTables();
     std::vector<std::string> missing;
-    for (const std::string& table : tables) {
-        // The name is our own schema's, read as a plain identifier above.
-        try {
-            conn.Query("SELECT * FROM " + table + " WHERE 1 = 0");
-        } catch (const db::DbError&) {
-            missing.push_back(table);
-        }
-    }
+    for (const std::string& table : tables)
+        if (!db::HasTable(conn, table)) missing.push_back(table);
     return missing;
 }
 

@@ -16,6 +16,9 @@ const std::map<std::string, std::string_view>& EmbeddedSqlFiles();
 // demo account set's records follow in the same transaction.
 void CreateAccountSet(db::Connection& conn, bool withDemo);
 
+// Drops every table of the account-set schema that the database holds, in one transaction.
+void DropAccountSet(db::Connection& conn);
+
 // True when the database already holds an account set (its bill table exists).
 bool HoldsAccountSet(db::Connection& conn);
 

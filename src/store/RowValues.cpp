@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/db/Portable.h"
+
 namespace qv::store {
 
 namespace {
@@ -63,7 +65,8 @@ std::string InsertSql(const char* table, const RowValues& row) {
 }  // namespace
 
 void InsertRow(db::Connection& conn, const char* table, const RowValues& row) {
-    conn.Execute(InsertSql(table, row), Params(row));
+    // Nothing waits for the answer: many lines of a save travel together.
+    db::Write(conn, InsertSql(table, row), Params(row));
 }
 
 void RowInserter::Insert(const RowValues& row) {
@@ -79,7 +82,8 @@ void RowInserter::Insert(const RowValues& row) {
     }
     params_.resize(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) params_[i] = columns[i].second;
-    conn_.Execute(sql_, params_);
+    // Nothing waits for the answer: many lines of a save travel together.
+    db::Write(conn_, sql_, params_);
 }
 
 std::int64_t UpdateRow(db::Connection& conn, const char* table, const RowValues& row,

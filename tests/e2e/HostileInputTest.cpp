@@ -447,7 +447,7 @@ const Case kCases[] = {
      .target = Target::Missing,
      .args = "info --db postgresql://localhost/account",
      .exitCode = 1,
-     .said = "此版本尚不支持服务器数据库",
+     .said = "无法连接账套数据库",
      .after = After::Nothing},
 
     // The command line.

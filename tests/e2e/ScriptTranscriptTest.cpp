@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestAccountSet.h"
+
 namespace qv::e2e {
 namespace {
 
@@ -91,12 +93,12 @@ struct Run {
 };
 
 Run RunScript(const fs::path& dir, const fs::path& script, const Directives& d) {
-    const fs::path db = dir / "demo.sqlite";
+    const std::string db = qv::testing::FreshTarget(dir / "demo.sqlite");
     const fs::path out = dir / "stdout.txt";
     const fs::path err = dir / "stderr.txt";
-    std::string cmd = std::string(ASKPRICE_EXE) + " init --db '" + db.string() +
-                      "' --demo > /dev/null 2>&1 && " + ASKPRICE_EXE + " script --db '" +
-                      db.string() + "' --date " + d.date;
+    std::string cmd = std::string(ASKPRICE_EXE) + " init --db '" + db +
+                      "' --demo > /dev/null 2>&1 && " + ASKPRICE_EXE + " script --db '" + db +
+                      "' --date " + d.date;
     if (!d.operatorId.empty()) cmd += " --operator " + d.operatorId;
     cmd += " '" + script.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
     Run r;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/CommandRunner.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::e2e {
 namespace {
@@ -18,11 +19,12 @@ class ShowAndScript : public ::testing::Test {
     static void SetUpTestSuite() {
         dir_ = fs::temp_directory_path() / ("qv_show_" + std::to_string(::getpid()));
         fs::create_directories(dir_);
+        db_ = qv::testing::FreshTarget(dir_ / "demo.sqlite");
         const CommandResult r = RunAskPrice("init --db " + Db() + " --demo");
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
-    static std::string Db() { return (dir_ / "demo.sqlite").string(); }
+    static std::string Db() { return db_; }
 
     static nlohmann::json Control(const nlohmann::json& window, const std::string& name,
                                   int index) {
@@ -32,9 +34,11 @@ class ShowAndScript : public ::testing::Test {
     }
 
     static fs::path dir_;
+    static std::string db_;
 };
 
 fs::path ShowAndScript::dir_;
+std::string ShowAndScript::db_;
 
 TEST_F(ShowAndScript, ShowNewPrintsTheLoadedWindow) {
     const CommandResult r = RunAskPrice("show --db " + Db() + " --new --json --date 2026-12-10");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/printing/PrintFixture.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::printing {
 namespace {
@@ -54,9 +55,17 @@ TEST(BillPrinter, AFailureLeavesNeitherFileNorMark) {
     PrintFixture f;
     host::ReferenceHost& host = f.SignIn();
     // The mark cannot be written: the file that was complete is taken back.
-    f.Conn().Execute(
-        "CREATE TRIGGER NoPrintMark BEFORE UPDATE OF blnIsPrinted ON AskPrice "
-        "BEGIN SELECT RAISE(ABORT, 'bill locked'); END");
+    const bool server = qv::testing::TestsOnServer();
+    if (server)
+        f.Conn().ExecuteScript(
+            "CREATE FUNCTION no_print_mark() RETURNS trigger LANGUAGE plpgsql AS"
+            " 'BEGIN RAISE EXCEPTION ''bill locked''; END';"
+            "CREATE TRIGGER NoPrintMark BEFORE UPDATE OF blnIsPrinted ON AskPrice"
+            " FOR EACH ROW EXECUTE FUNCTION no_print_mark()");
+    else
+        f.Conn().Execute(
+            "CREATE TRIGGER NoPrintMark BEFORE UPDATE OF blnIsPrinted ON AskPrice "
+            "BEGIN SELECT RAISE(ABORT, 'bill locked'); END");
     const Print p = PrintBill(host, 3, false);
     EXPECT_FALSE(p.printed);
     EXPECT_NE(p.outcome.strMessage.find("打印失败"), std::string::npos) << p.outcome.strMessage;
@@ -66,7 +75,8 @@ TEST(BillPrinter, AFailureLeavesNeitherFileNorMark) {
     ASSERT_FALSE(host.Tools().Messages().empty());
     EXPECT_EQ(host.Tools().Messages().back().strTitle, "打印单据");
     EXPECT_EQ(host.Tools().Messages().back().intFlags, 8208);
-    f.Conn().Execute("DROP TRIGGER NoPrintMark");
+    f.Conn().ExecuteScript(server ? "DROP TRIGGER NoPrintMark ON AskPrice"
+                                  : "DROP TRIGGER NoPrintMark");
 
     // The file cannot be written: nothing is marked.
     host.Dialogs().SetPrintDirectory((f.Dir() / "missing").string());

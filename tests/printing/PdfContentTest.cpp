@@ -9,6 +9,7 @@
 
 #include "platform/host/BillRenderer.h"
 #include "tests/printing/PrintFixture.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::printing {
 namespace {
@@ -158,6 +159,9 @@ TEST(PdfContent, ARowTallerThanAPageContinuesOnTheNextPages) {
     PrintFixture f;
     std::string style;
     for (int i = 1; i <= 250; ++i) style += "第" + std::to_string(i) + "段规格说明文字";
+    // The server holds a text column to its declared length; this one is made long enough.
+    if (qv::testing::TestsOnServer())
+        f.Conn().ExecuteScript("ALTER TABLE Item ALTER COLUMN strItemStyle TYPE VARCHAR(4000)");
     f.Conn().Execute("UPDATE Item SET strItemStyle = $1 WHERE lngItemID = 1", {db::Value{style}});
     const long bill = f.AddBill(1);
     host::ReferenceHost& host = f.SignIn();

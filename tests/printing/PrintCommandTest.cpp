@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/printing/PrintFixture.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::printing {
 namespace {
@@ -14,6 +15,8 @@ using testing::Quoted;
 using testing::RunTool;
 
 TEST(PrintCommand, DamagedTextPrintsReplacementCharactersAndNoWarning) {
+    if (qv::testing::TestsOnServer())
+        GTEST_SKIP() << "the server engine refuses text that is not UTF-8: it holds none";
     PrintFixture f;
     // The partner's name holds bytes that are no UTF-8; the account set keeps them.
     f.Conn().Execute(

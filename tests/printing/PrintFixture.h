@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/host/ReferenceHost.h"
 #include "schema/AccountSet.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::printing::testing {
 
@@ -134,8 +135,8 @@ class PrintFixture {
                ("qv_print_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        conn_ = db::Open(DbPath());
-        schema::CreateAccountSet(*conn_, true);
+        target_ = qv::testing::FreshTarget(dir_ / "demo.sqlite", true);
+        conn_ = db::Open(target_);
     }
     ~PrintFixture() {
         host_.reset();
@@ -145,7 +146,8 @@ class PrintFixture {
 
     db::Connection& Conn() { return *conn_; }
     const fs::path& Dir() const { return dir_; }
-    std::string DbPath() const { return (dir_ / "demo.sqlite").string(); }
+    // The account set's file, or its connection string on the server.
+    const std::string& DbPath() const { return target_; }
     fs::path Out(const std::string& name) const { return dir_ / name; }
 
     host::ReferenceHost& SignIn(long operatorId = 1, const std::string& date = "2026-12-10") {
@@ -195,6 +197,7 @@ class PrintFixture {
 
   private:
     fs::path dir_;
+    std::string target_;
     std::unique_ptr<db::Connection> conn_;
     std::unique_ptr<host::ReferenceHost> host_;
 };

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "schema/AccountSet.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::schema {
 namespace {
@@ -25,10 +26,7 @@ std::string Upper(std::string text) {
 
 class AccountSetSchemaTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        conn_ = db::Open(":memory:");
-        CreateAccountSet(*conn_, true);
-    }
+    void SetUp() override { conn_ = qv::testing::OpenTestAccountSet(); }
 
     // A header like demo bill 2, with the given id, number, organization and masters.
     void InsertHeader(std::int64_t id, std::int64_t number, std::int64_t organization,
@@ -55,7 +53,12 @@ TEST_F(AccountSetSchemaTest, DemoLoadsWithForeignKeysEnforcedAndNoneBroken) {
 }
 
 TEST_F(AccountSetSchemaTest, MissingTablesAreNamed) {
-    conn_->ExecuteScript("PRAGMA foreign_keys=OFF; DROP TABLE AskPriceDetail; DROP TABLE Term;");
+    // The server drops the foreign keys that point at the tables with them.
+    if (qv::testing::TestsOnServer())
+        conn_->ExecuteScript("DROP TABLE AskPriceDetail CASCADE; DROP TABLE Term CASCADE;");
+    else
+        conn_->ExecuteScript(
+            "PRAGMA foreign_keys=OFF; DROP TABLE AskPriceDetail; DROP TABLE Term;");
     EXPECT_EQ(MissingTables(*conn_), (std::vector<std::string>{"Term", "AskPriceDetail"}));
     EXPECT_TRUE(HoldsAccountSet(*conn_));
 }

@@ -11,6 +11,7 @@
 
 #include "platform/db/Connection.h"
 #include "schema/AccountSet.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::schema {
 namespace {
@@ -19,10 +20,7 @@ using db::Value;
 
 class DemoAccountSetTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        conn_ = db::Open(":memory:").release();
-        CreateAccountSet(*conn_, true);
-    }
+    static void SetUpTestSuite() { conn_ = qv::testing::OpenTestAccountSet().release(); }
     static void TearDownTestSuite() {
         delete conn_;
         conn_ = nullptr;

@@ -15,13 +15,13 @@
 #include "schema/AccountSet.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/InterFace.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::testing {
 
 class DemoAccountSet {
   public:
-    DemoAccountSet() : conn_(db::Open(":memory:")) {
-        schema::CreateAccountSet(*conn_, true);
+    DemoAccountSet() : conn_(OpenTestAccountSet()) {
         qv::ui::MessageBoxService::Instance().Reset();
         shell::SwallowedFailures::Instance().Clear();
     }

@@ -303,7 +303,7 @@ class ListGridLayout : public ListGrid {
     }
     // The layout columns are 1..3 after a hidden column 0.
     void LoadWithLayout(const std::string& sql) {
-        Load("SELECT 0 AS hidden, * FROM (" + sql + ")");
+        Load("SELECT 0 AS hidden, * FROM (" + sql + ") AS rows");
         list->ListSetToGrid();
     }
 };

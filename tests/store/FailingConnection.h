@@ -1,6 +1,7 @@
 #pragma once
 // A connection over another that counts the statements run inside a transaction and makes the
 // n-th of them fail as the engine would, to show that a write leaves nothing behind.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,12 @@ class FailingConnection : public db::Connection {
     void FailAt(int n) {
         failAt_ = n;
         count_ = 0;
+    }
+    // Before the n-th statement inside a transaction the world fails (`cut`, for instance
+    // the server connection dropped); the statement then runs and meets that failure.
+    void CutAt(int n, std::function<void()> cut) {
+        FailAt(n);
+        cut_ = std::move(cut);
     }
     int Count() const { return count_; }
     // The statement that was made to fail ("" before).
@@ -52,10 +59,12 @@ class FailingConnection : public db::Connection {
         if (!inner_.InTransaction()) return;
         if (++count_ != failAt_) return;
         failedSql_ = std::string(sql);
+        if (cut_) return cut_();
         throw db::DbError(1, db::kErrOther, "injected failure: " + failedSql_);
     }
 
     db::Connection& inner_;
+    std::function<void()> cut_;
     int failAt_ = 0;
     int count_ = 0;
     std::string failedSql_;

@@ -200,17 +200,22 @@ TEST(SaveBill, StoredNumbersTheOperatorDidNotTouchKeepTheirDigits) {
     SaveSession t(6);
     t.ui().Memo(memo::kNote).SetCaption("改过的备注");
     t.c().blnIsChanged = true;
-    const std::string linesBefore = t.conn().QueryText(
-        "SELECT GROUP_CONCAT(lngAskPriceDetailID || ':' || lngRowID || ':' || dblPrice || ':' ||"
-        " dblPriceTax || ':' || dblQuantityHigh, ';') FROM AskPriceDetail WHERE lngAskPriceID = 6");
+    const auto lines = [&] {
+        std::string text;
+        t.conn().QueryEach(
+            "SELECT lngAskPriceDetailID, lngRowID, dblPrice, dblPriceTax, dblQuantityHigh FROM"
+            " AskPriceDetail WHERE lngAskPriceID = 6 ORDER BY lngAskPriceDetailID",
+            {}, [&](const db::Row& row) {
+                for (std::size_t c = 0; c < row.ColumnCount(); ++c) text += row.GetText(c) + ":";
+                text += ";";
+            });
+        return text;
+    };
+    const std::string linesBefore = lines();
     ASSERT_TRUE(t.w().SaveBill()) << t.LastBox();
     EXPECT_EQ(t.conn().QueryText("SELECT strNote FROM AskPrice WHERE lngAskPriceID = 6"),
               "改过的备注");
-    EXPECT_EQ(t.conn().QueryText("SELECT GROUP_CONCAT(lngAskPriceDetailID || ':' || lngRowID ||"
-                                 " ':' || dblPrice || ':' || dblPriceTax || ':' ||"
-                                 " dblQuantityHigh, ';') FROM AskPriceDetail"
-                                 " WHERE lngAskPriceID = 6"),
-              linesBefore);
+    EXPECT_EQ(lines(), linesBefore);
 
     // A changed quantity rewrites that line; its untouched price keeps its digits.
     t.c().WriteGrd("90", 2, gridcol::kQuantityHigh, true);

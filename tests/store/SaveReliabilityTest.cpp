@@ -16,6 +16,7 @@
 #include "schema/AccountSet.h"
 #include "shell/InterFace.h"
 #include "tests/store/SaveFixture.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv {
 namespace {
@@ -130,12 +131,11 @@ Outcome RaceOnce(const std::string& path, int ready, int go) {
 TEST(SaveReliability, TwoWorkstationsSavingTheSameNumberAtOnce) {
     for (const bool automatic : {true, false}) {
         SCOPED_TRACE(automatic ? "automatic numbering" : "numbers typed");
-        const std::string path = ::testing::TempDir() + "race-" + std::to_string(getpid()) +
+        const std::string file = ::testing::TempDir() + "race-" + std::to_string(getpid()) +
                                  (automatic ? "-auto" : "-typed") + ".sqlite";
-        std::filesystem::remove(path);
+        const std::string path = qv::testing::FreshTarget(file, true);
         {
             auto conn = db::Open(path);
-            schema::CreateAccountSet(*conn, true);
             conn->Execute(
                 "UPDATE AccountOption SET strValue = $1 WHERE strName = 'blnAutoReceiptNo'",
                 {std::string(automatic ? "1" : "0")});
@@ -149,7 +149,7 @@ TEST(SaveReliability, TwoWorkstationsSavingTheSameNumberAtOnce) {
             ASSERT_GE(pid, 0);
             if (pid == 0) {
                 const Outcome o = RaceOnce(path, ready[1], go[0]);
-                std::ofstream(path + "." + std::to_string(getpid())) << o.saved << "\n"
+                std::ofstream(file + "." + std::to_string(getpid())) << o.saved << "\n"
                                                                      << o.number << "\n"
                                                                      << o.message << "\n";
                 _exit(0);
@@ -163,6 +163,10 @@ TEST(SaveReliability, TwoWorkstationsSavingTheSameNumberAtOnce) {
             // Both have their bill; the account set is held while both check and then wait.
             auto holder = db::Open(path);
             holder->Begin();
+            // The embedded engine's write lock is taken by the transaction; the server's
+            // writers are held by a lock on the bill table (readers still pass).
+            if (qv::testing::TestsOnServer())
+                holder->Execute("LOCK TABLE AskPrice IN EXCLUSIVE MODE");
             ASSERT_EQ(write(go[1], "gg", 2), 2);
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             holder->Rollback();
@@ -171,7 +175,7 @@ TEST(SaveReliability, TwoWorkstationsSavingTheSameNumberAtOnce) {
         for (const pid_t pid : children) {
             int status = 0;
             waitpid(pid, &status, 0);
-            std::ifstream in(path + "." + std::to_string(pid));
+            std::ifstream in(file + "." + std::to_string(pid));
             Outcome o;
             std::string saved;
             std::getline(in, saved);
@@ -179,7 +183,7 @@ TEST(SaveReliability, TwoWorkstationsSavingTheSameNumberAtOnce) {
             std::getline(in, o.message);
             o.saved = saved == "1";
             outcomes.push_back(o);
-            std::filesystem::remove(path + "." + std::to_string(pid));
+            std::filesystem::remove(file + "." + std::to_string(pid));
         }
         auto conn = db::Open(path);
         const long stored = static_cast<long>(conn->QueryLong(
@@ -200,9 +204,9 @@ TEST(SaveReliability, TwoWorkstationsSavingTheSameNumberAtOnce) {
                       0);
         }
         conn.reset();
-        std::filesystem::remove(path);
-        std::filesystem::remove(path + "-wal");
-        std::filesystem::remove(path + "-shm");
+        std::filesystem::remove(file);
+        std::filesystem::remove(file + "-wal");
+        std::filesystem::remove(file + "-shm");
     }
 }
 

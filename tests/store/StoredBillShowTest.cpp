@@ -253,16 +253,15 @@ TEST(StoredBill, HiddenContentShowsOnlyTheHeaderWithNothingOfTheBillBefore) {
 
 TEST(StoredBill, LinesWhoseItemIsGoneAreNotShown) {
     DemoAccountSet account;
-    account.Conn().ExecuteScript(
-        "PRAGMA foreign_keys = OFF;"
+    qv::testing::WithoutForeignKeys(
+        account.Conn(),
         "INSERT INTO AskPriceDetail (lngAskPriceDetailID, lngAskPriceID, lngRowID, lngItemID, "
         "lngUnitID) VALUES (90, 2, 2, 999, 0);"
         "INSERT INTO AskPrice (lngAskPriceID, lngCustomerID, strReceiptNo, lngReceiptNo, "
         "lngTemplateID, strDate, lngOperatorID, lngOrganizationID, intYear, bytPeriod) "
         "VALUES (9, 1, 'XJ', 9, 1, '2026-12-09', 1, 2, 2026, 12);"
         "INSERT INTO AskPriceDetail (lngAskPriceDetailID, lngAskPriceID, lngRowID, lngItemID, "
-        "lngUnitID) VALUES (91, 9, 1, 999, 0);"
-        "PRAGMA foreign_keys = ON");
+        "lngUnitID) VALUES (91, 9, 1, 999, 0)");
     auto s = account.SignIn(1, kDate);
 
     s.component->ShowOldBill(2);

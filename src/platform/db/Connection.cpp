@@ -1,6 +1,8 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/PgConnection.h"
+#include "platform/db/Portable.h"
 #include "platform/db/SqliteConnection.h"
 
 namespace qv::db {
@@ -45,9 +47,52 @@ bool IsServerTarget(const std::string& target) {
     return target.rfind("postgresql://", 0) == 0 || target.rfind("postgres://", 0) == 0;
 }
 
+bool HasTable(Connection& conn, const std::string& name) {
+    if (conn.EngineName() == "postgresql")
+        return conn.QueryLong(
+                   "SELECT COUNT(*) FROM information_schema.tables"
+                   " WHERE table_schema = current_schema() AND table_name = lower($1)",
+                   {name}) > 0;
+    return conn.QueryLong(
+               "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND"
+               " lower(name) = lower($1)",
+               {name}) > 0;
+}
+
+void Write(Connection& conn, std::string_view sql, const Params& params) {
+    if (auto* server = dynamic_cast<PgConnection*>(&conn)) {
+        server->Write(sql, params);
+        return;
+    }
+    conn.Execute(sql, params);
+}
+
+std::string MaskedTarget(const std::string& target) {
+    if (!IsServerTarget(target)) return target;
+    std::string out = target;
+    // postgresql://user:password@host/…: the part between the user's ":" and the "@".
+    const std::size_t start = out.find("://") + 3;
+    const std::size_t at = out.find('@', start);
+    const std::size_t slash = out.find('/', start);
+    if (at != std::string::npos && (slash == std::string::npos || at < slash)) {
+        const std::size_t colon = out.find(':', start);
+        if (colon != std::string::npos && colon < at) out.replace(colon + 1, at - colon - 1, "***");
+    }
+    // …?password=…&…: the value up to the next "&".
+    for (std::size_t q = out.find('?'); q != std::string::npos;) {
+        const std::size_t key = q + 1;
+        const std::size_t amp = out.find('&', key);
+        const std::size_t end = amp == std::string::npos ? out.size() : amp;
+        constexpr std::string_view kPassword = "password=";
+        if (out.compare(key, kPassword.size(), kPassword) == 0)
+            out.replace(key + kPassword.size(), end - key - kPassword.size(), "***");
+        q = out.find('&', key);
+    }
+    return out;
+}
+
 std::unique_ptr<Connection> Open(const std::string& target, OpenMode mode) {
-    if (IsServerTarget(target))
-        throw DbError(0, kErrCannotOpen, "此版本尚不支持服务器数据库，无法打开 " + target);
+    if (IsServerTarget(target)) return std::make_unique<PgConnection>(target, mode);
     return std::make_unique<SqliteConnection>(target, mode);
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::db {
 namespace {
@@ -61,14 +62,15 @@ class ConnectionTest : public ::testing::TestWithParam<Engine> {
     std::unique_ptr<Connection> conn_;
 };
 
-Engine SqliteFile() {
-    return {"sqlite", [](const std::string& test) {
+// The engine of the run: a file of the embedded engine, or a fresh database on the server.
+Engine EngineOfTheRun() {
+    return {qv::testing::TestsOnServer() ? "postgresql" : "sqlite", [](const std::string& test) {
                 std::string safe = test;
                 for (char& c : safe)
                     if (c == '/') c = '_';
-                const fs::path p = fs::temp_directory_path() / ("qv_db_" + safe + ".sqlite");
-                for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
-                return p.string();
+                return qv::testing::FreshTarget(
+                    fs::temp_directory_path() /
+                    ("qv_db_" + std::to_string(::getpid()) + "_" + safe + ".sqlite"));
             }};
 }
 
@@ -411,7 +413,7 @@ TEST_P(ConnectionTest, QueryEachVisitsEveryRowAndEndsTheReadOnAnError) {
     tx.Commit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::Values(SqliteFile()),
+INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::Values(EngineOfTheRun()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

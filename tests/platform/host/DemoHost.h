@@ -6,13 +6,13 @@
 #include "platform/db/Connection.h"
 #include "platform/host/ReferenceHost.h"
 #include "schema/AccountSet.h"
+#include "tests/support/TestAccountSet.h"
 
 namespace qv::host::testing {
 
 struct DemoHost {
     explicit DemoHost(long operatorId = 1, const std::string& date = "2026-11-15")
-        : conn(db::Open(":memory:")) {
-        schema::CreateAccountSet(*conn, true);
+        : conn(qv::testing::OpenTestAccountSet()) {
         host = ReferenceHost::Open(*conn, operatorId, date);
     }
 

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "DemoHost.h"
 #include "platform/host/TableIds.h"
 
@@ -60,16 +62,13 @@ TEST(TableIds, ABlockOfIdsIsReservedAtOnceAndRolledBackWithItsTransaction) {
 }
 
 TEST(TableIds, TwoWorkstationsOnOneFileNeverGetTheSameId) {
-    const fs::path file = fs::temp_directory_path() / "qv_host_table_ids.sqlite";
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
-    {
-        auto setup = db::Open(file.string());
-        schema::CreateAccountSet(*setup, true);
-    }
+    const std::string target = qv::testing::FreshTarget(
+        fs::temp_directory_path() / ("qv_host_table_ids_" + std::to_string(::getpid()) + ".sqlite"),
+        true);
     constexpr int kPerStation = 152;  // a multiple of 4
     std::vector<long> ids[2];
     auto station = [&](int n) {
-        auto conn = db::Open(file.string());
+        auto conn = db::Open(target);
         // Single ids and blocks of three, taken in turn.
         for (int i = 0; i < kPerStation; i += 4) {
             ids[n].push_back(NewTableID(*conn, "AskPriceDetail"));
@@ -87,7 +86,7 @@ TEST(TableIds, TwoWorkstationsOnOneFileNeverGetTheSameId) {
     EXPECT_EQ(all.size(), 2u * kPerStation);
     EXPECT_EQ(*all.begin(), 18);
     EXPECT_EQ(*all.rbegin(), 17 + 2 * kPerStation);
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(target + suffix);
 }
 
 }  // namespace

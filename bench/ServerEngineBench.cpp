@@ -1,0 +1,194 @@
+// The bill on the server engine beside the bare server doing the same rows: saving a new bill
+// of 1,000 lines beside COPY of its header and lines; opening it beside reading its lines with
+// one bare statement. Times are wall-clock (the server works in processes of its own); each
+// reports layer/bare as "ratio" (the median of paired iterations, bench/PairTimer.h).
+//
+// Needs QV_BENCH_PG_URL: the connection string of a server whose user may create databases;
+// the benchmark works in a database of its own, dropped at the end.
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "bench/PairTimer.h"
+#include "commands/BillControls.h"
+#include "commands/FrmAskPrice.h"
+#include "platform/db/PgConnection.h"
+#include "platform/host/AttachComponent.h"
+#include "platform/host/ReferenceHost.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MessageBox.h"
+#include "schema/AccountSet.h"
+#include "shell/InterFace.h"
+#include "store/StoredBillQueries.h"
+
+namespace {
+
+void Check(bool ok, const std::string& what) {
+    if (!ok) throw std::runtime_error(what);
+}
+
+// The server named by QV_BENCH_PG_URL with another database in its path.
+std::string Server(const std::string& database) {
+    const char* env = std::getenv("QV_BENCH_PG_URL");
+    Check(env && *env, "QV_BENCH_PG_URL is not set");
+    const std::string url = env;
+    const std::size_t host = url.find("://") + 3;
+    const std::size_t slash = url.find('/', host);
+    const std::size_t query = url.find('?', host);
+    const std::string rest = query == std::string::npos ? "" : url.substr(query);
+    return url.substr(0, slash != std::string::npos ? slash : query) + "/" + database + rest;
+}
+
+// The demo account set in a database of its own, the host signed in and the component on it.
+struct Fixture {
+    std::string name = "qv_bench_" + std::to_string(::getpid());  // made here: a plain name
+    std::unique_ptr<qv::db::PgConnection> admin;
+    std::unique_ptr<qv::db::PgConnection> conn;
+    std::unique_ptr<qv::host::ReferenceHost> host;
+    std::unique_ptr<qv::InterFace> component;
+
+    Fixture() {
+        admin = std::make_unique<qv::db::PgConnection>(Server("postgres"));
+        admin->ExecuteScript("DROP DATABASE IF EXISTS " + name);
+        admin->ExecuteScript("CREATE DATABASE " + name);
+        conn = std::make_unique<qv::db::PgConnection>(Server(name));
+        qv::schema::CreateAccountSet(*conn, true);
+        host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
+        component = std::make_unique<qv::InterFace>();
+        qv::host::AttachComponent(*host, *component);
+    }
+    ~Fixture() {
+        if (auto* c = Window().clsAskPrice()) c->blnIsChanged = false;
+        component.reset();
+        host.reset();
+        conn.reset();
+        admin->ExecuteScript("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+    }
+    qv::FrmAskPrice& Window() { return component->GetfrmAskPrice(); }
+    qv::CAskPrice& C() { return *Window().clsAskPrice(); }
+
+    // A new bill of n lines of black pens, as the editors leave it.
+    void FillNewBill(int n) {
+        component->ShowNewBill(119, true);
+        qv::CAskPrice& c = C();
+        qv::BillControls& ui = c.Ui();
+        ui.SetPartnerId(1);
+        auto& grid = ui.Grid();
+        grid.SetRows(n + 1);
+        for (int r = 1; r <= n; ++r) {
+            grid.SetTextMatrix(r, qv::gridcol::kItem, "0101001 中性笔");
+            grid.SetTextMatrix(r, qv::gridcol::kItemId, "1");
+            grid.SetTextMatrix(r, qv::gridcol::kUnit, "支");
+            grid.SetTextMatrix(r, qv::gridcol::kUnitId, "1");
+            grid.SetTextMatrix(r, qv::gridcol::kTaxId, "2");
+            grid.SetTextMatrix(r, qv::gridcol::kCustomId0, "1");
+            c.WriteGrd(std::to_string(r % 90 + 10), r, qv::gridcol::kQuantityHigh, true);
+            c.WriteGrd("1.13", r, qv::gridcol::kPriceTax, true);
+            c.WriteGrd("1.0000", r, qv::gridcol::kPrice, true);
+            c.WriteGrd("100", r, qv::gridcol::kDiscount, true);
+        }
+        c.blnIsChanged = true;
+    }
+};
+
+void Exec(PGconn* pg, const std::string& sql) {
+    PGresult* r = PQexec(pg, sql.c_str());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    Check(ok, PQerrorMessage(pg));
+}
+
+// The same header and lines with the bare server: one transaction, the lines by COPY.
+void CopyBill(PGconn* pg, int n, std::int64_t id) {
+    Exec(pg, "BEGIN");
+    Exec(pg,
+         "INSERT INTO AskPrice (lngAskPriceID, lngCustomerID, intYear, bytPeriod, strReceiptNo,"
+         " lngReceiptNo, lngTemplateID, lngCurrencyID, dblRate, strDate, lngOperatorID,"
+         " lngOrganizationID) VALUES (" +
+             std::to_string(id) + ", 1, 2026, 12, 'ZZ', " + std::to_string(id) +
+             ", 1, 1, 1, '2026-12-10', 1, 2)");
+    PGresult* r = PQexec(pg,
+                         "COPY AskPriceDetail (lngAskPriceDetailID, lngAskPriceID, lngRowID,"
+                         " lngItemID, lngUnitID, dblQuantityHigh, dblPriceTax, dblPrice, lngTaxID,"
+                         " lngCustomID0) FROM STDIN");
+    Check(PQresultStatus(r) == PGRES_COPY_IN, PQerrorMessage(pg));
+    PQclear(r);
+    std::string rows;
+    for (int line = 1; line <= n; ++line)
+        rows += std::to_string(id * 100000 + line) + "\t" + std::to_string(id) + "\t" +
+                std::to_string(line) + "\t1\t1\t" + std::to_string(line % 90 + 10) +
+                "\t1.13\t1\t2\t1\n";
+    Check(PQputCopyData(pg, rows.data(), static_cast<int>(rows.size())) == 1, "copy data");
+    Check(PQputCopyEnd(pg, nullptr) == 1, "copy end");
+    r = PQgetResult(pg);
+    Check(PQresultStatus(r) == PGRES_COMMAND_OK, PQerrorMessage(pg));
+    PQclear(r);
+    while ((r = PQgetResult(pg))) PQclear(r);
+    Exec(pg, "COMMIT");
+}
+
+void BM_ServerInsertNewBill(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    try {
+        Fixture f;
+        qv::bench::PairTimer timer(qv::bench::Wall);
+        std::int64_t copyId = 900000;
+        for (auto _ : state) {
+            state.PauseTiming();
+            f.FillNewBill(n);
+            state.ResumeTiming();
+            bool saved = false;
+            timer.Time([&] { saved = f.Window().SaveBill(); },
+                       [&] { CopyBill(f.conn->Handle(), n, ++copyId); });
+            Check(saved, "the bill was not saved");
+        }
+        if (!qv::ui::MessageBoxService::Instance().Records().empty())
+            state.SkipWithError("a message box was shown");
+        timer.Report(state, "save_ms", "copy_ms", 1000);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_ServerInsertNewBill)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// Every column of every line with one bare statement, read as text.
+double ReadBare(PGconn* pg, long id) {
+    const std::string text = std::to_string(id);
+    const char* values[] = {text.c_str()};
+    PGresult* r =
+        PQexecParams(pg, qv::store::kStoredLinesSql, 1, nullptr, values, nullptr, nullptr, 0);
+    Check(PQresultStatus(r) == PGRES_TUPLES_OK, PQerrorMessage(pg));
+    double sum = 0;
+    for (int row = 0; row < PQntuples(r); ++row)
+        for (int c = 0; c < PQnfields(r); ++c) sum += PQgetlength(r, row, c);
+    PQclear(r);
+    return sum;
+}
+
+void BM_ServerOpenStoredBill(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    try {
+        Fixture f;
+        f.FillNewBill(n);
+        Check(f.Window().SaveBill(), "the bill was not saved");
+        const long id = f.C().lngNowID;
+        f.component->ShowOldBill(id);
+        qv::bench::PairTimer timer(qv::bench::Wall);
+        for (auto _ : state)
+            timer.Time([&] { f.component->ShowOldBill(id); },
+                       [&] { benchmark::DoNotOptimize(ReadBare(f.conn->Handle(), id)); });
+        if (!qv::ui::MessageBoxService::Instance().Records().empty())
+            state.SkipWithError("a message box was shown");
+        timer.Report(state, "open_ms", "bare_ms", 1000);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_ServerOpenStoredBill)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+}  // namespace

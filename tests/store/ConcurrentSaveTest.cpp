@@ -1,0 +1,225 @@
+// Many workstations saving at once on one account set (a shared file, or a database on the
+// server): every bill stored whole under a number of its own, nothing lost without a word, no
+// workstation stuck. Each workstation is a process of its own with its own connection.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "commands/BillControls.h"
+#include "commands/FrmAskPrice.h"
+#include "layout/CAskPrice.h"
+#include "platform/host/AttachComponent.h"
+#include "platform/host/ReferenceHost.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/InterFace.h"
+#include "tests/support/TestAccountSet.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStations = 8;
+// A workstation that has not finished by then is stuck: the alarm ends it and the test fails.
+constexpr unsigned kStuckAfterSeconds = 600;
+
+// What one save of a workstation ended with, one line in its report file.
+struct Outcome {
+    bool saved = false;
+    std::string number;
+    std::string message;  // the last message box, "" when none
+};
+
+// A new bill of two lines (pens and copy paper) saved from a fresh window. `number` is typed
+// into the number field when not empty.
+Outcome SaveNewBill(db::Connection& conn, const std::string& number) {
+    auto host = host::ReferenceHost::Open(conn, 1, "2026-12-10");
+    host->SetMessageBox(
+        [](qv::ui::Form* form, const std::string& text, int flags, const std::string& title) {
+            return qv::ui::HostMsgBox(form, text, flags, title);
+        });
+    qv::ui::MessageBoxService::Instance().Reset();
+    InterFace component;
+    host::AttachComponent(*host, component);
+    component.ShowNewBill(119, true);
+    FrmAskPrice& w = component.GetfrmAskPrice();
+    CAskPrice& c = *w.clsAskPrice();
+    BillControls& ui = c.Ui();
+    ui.SetPartnerId(1);
+    if (!number.empty()) ui.Field(field::kBillNo).SetCaption(number);
+    auto& grid = ui.Grid();
+    if (grid.Rows() < 3) grid.SetRows(3);
+    // Pens need their colour (custom item 0), copy paper its brand (custom item 2).
+    const struct {
+        const char *item, *unit, *tax;
+        int customCol;
+    } lines[] = {{"1", "1", "2", gridcol::kCustomId0}, {"2", "3", "2", gridcol::kCustomId0 + 2}};
+    for (int r = 1; r <= 2; ++r) {
+        grid.SetTextMatrix(r, gridcol::kItemId, lines[r - 1].item);
+        grid.SetTextMatrix(r, gridcol::kUnitId, lines[r - 1].unit);
+        grid.SetTextMatrix(r, gridcol::kTaxId, lines[r - 1].tax);
+        grid.SetTextMatrix(r, lines[r - 1].customCol, "1");
+        c.WriteGrd("10", r, gridcol::kQuantityHigh, true);
+        c.WriteGrd("1.13", r, gridcol::kPriceTax, true);
+        c.WriteGrd("100", r, gridcol::kDiscount, true);
+    }
+    c.blnIsChanged = true;
+    Outcome o;
+    o.saved = w.SaveBill();
+    o.number = ui.Field(field::kBillNo).Caption();
+    const auto& boxes = qv::ui::MessageBoxService::Instance().Records();
+    if (!boxes.empty()) o.message = boxes.back().text;
+    c.blnIsChanged = false;  // the window closes without a prompt
+    return o;
+}
+
+class ConcurrentSave : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("qv_concurrent_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        target_ = qv::testing::FreshTarget(dir_ / "shared.sqlite", true);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Numbering(bool automatic) {
+        db::Open(target_)->Execute(
+            "UPDATE AccountOption SET strValue = $1 WHERE strName = 'blnAutoReceiptNo'",
+            {std::string(automatic ? "1" : "0")});
+    }
+
+    // Starts every workstation at once; each saves `bills` new bills and reports every
+    // outcome. Returns the outcomes of all; a workstation that crashed or was stuck fails.
+    std::vector<Outcome> RunStations(int bills, const std::string& number) {
+        int go[2];
+        EXPECT_EQ(pipe(go), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < kStations; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                ::close(go[1]);
+                alarm(kStuckAfterSeconds);
+                char byte = 0;
+                if (read(go[0], &byte, 1) != 0) _exit(3);  // waits until the pipe is closed
+                std::ofstream report(dir_ / ("station." + std::to_string(::getpid())));
+                try {
+                    auto conn = db::Open(target_, db::OpenMode::Existing);
+                    for (int b = 0; b < bills; ++b) {
+                        const Outcome o = SaveNewBill(*conn, number);
+                        report << o.saved << "\t" << o.number << "\t" << o.message << "\n";
+                    }
+                } catch (const std::exception& e) {
+                    report << "error\t\t" << e.what() << "\n";
+                    report.close();
+                    _exit(2);
+                }
+                report.close();
+                _exit(0);
+            }
+            children.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);  // all start now
+        std::vector<Outcome> outcomes;
+        for (const pid_t pid : children) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "workstation " << pid
+                << (WIFSIGNALED(status) ? " ended by signal " + std::to_string(WTERMSIG(status))
+                                        : " exited with " + std::to_string(WEXITSTATUS(status)));
+            std::ifstream in(dir_ / ("station." + std::to_string(pid)));
+            for (std::string line; std::getline(in, line);) {
+                Outcome o;
+                const auto a = line.find('\t');
+                const auto b = line.find('\t', a + 1);
+                o.saved = line.substr(0, a) == "1";
+                o.number = line.substr(a + 1, b - a - 1);
+                o.message = line.substr(b + 1);
+                outcomes.push_back(o);
+            }
+        }
+        return outcomes;
+    }
+
+    fs::path dir_;
+    std::string target_;
+};
+
+TEST_F(ConcurrentSave, EightWorkstationsSavingNewBillsUnderAutomaticNumbering) {
+    constexpr int kBills = 200;
+    Numbering(true);
+    auto conn = db::Open(target_);
+    const std::int64_t billsBefore = conn->QueryLong("SELECT COUNT(*) FROM AskPrice");
+    const std::int64_t linesBefore = conn->QueryLong("SELECT COUNT(*) FROM AskPriceDetail");
+
+    const std::vector<Outcome> outcomes = RunStations(kBills, "");
+    ASSERT_EQ(outcomes.size(), static_cast<std::size_t>(kStations * kBills));
+    std::set<std::string> numbers;
+    for (const Outcome& o : outcomes) {
+        EXPECT_TRUE(o.saved) << o.number << ": " << o.message;
+        numbers.insert(o.number);
+    }
+    EXPECT_EQ(numbers.size(), outcomes.size()) << "two saves reported the same number";
+
+    const std::int64_t stored = conn->QueryLong("SELECT COUNT(*) FROM AskPrice") - billsBefore;
+    EXPECT_EQ(stored, kStations * kBills);
+    EXPECT_EQ(
+        conn->QueryLong("SELECT COUNT(*) FROM (SELECT DISTINCT intYear, bytPeriod, strReceiptNo,"
+                        " lngReceiptNo, lngOrganizationID FROM AskPrice) AS n") -
+            billsBefore,
+        kStations * kBills);
+    EXPECT_EQ(conn->QueryLong("SELECT COUNT(*) FROM AskPriceDetail") - linesBefore,
+              2 * kStations * kBills);
+    EXPECT_EQ(conn->QueryLong("SELECT COUNT(*) FROM AskPrice a WHERE 2 <> (SELECT COUNT(*)"
+                              " FROM AskPriceDetail d WHERE d.lngAskPriceID = a.lngAskPriceID)"
+                              " AND a.lngAskPriceID > $1",
+                              {conn->QueryLong("SELECT MAX(lngAskPriceID) FROM AskPrice") -
+                               kStations * kBills}),
+              0);
+}
+
+TEST_F(ConcurrentSave, EightWorkstationsTypingTheSameNumber) {
+    constexpr const char* kNumber = "XJ0100";
+    Numbering(false);
+    auto conn = db::Open(target_);
+    const std::int64_t billsBefore = conn->QueryLong("SELECT COUNT(*) FROM AskPrice");
+
+    const std::vector<Outcome> outcomes = RunStations(1, kNumber);
+    ASSERT_EQ(outcomes.size(), static_cast<std::size_t>(kStations));
+    int saved = 0, withTheNumber = 0;
+    for (const Outcome& o : outcomes) {
+        if (o.saved) {
+            ++saved;
+            withTheNumber += o.number == kNumber;
+        } else {
+            EXPECT_EQ(o.message, "单据号重复，不能存盘！") << o.number;
+        }
+    }
+    EXPECT_EQ(withTheNumber, 1);
+    EXPECT_EQ(conn->QueryLong("SELECT COUNT(*) FROM AskPrice WHERE strReceiptNo = 'XJ' AND"
+                              " lngReceiptNo = 100"),
+              1);
+    EXPECT_EQ(conn->QueryLong("SELECT COUNT(*) FROM AskPrice") - billsBefore, saved);
+    EXPECT_EQ(conn->QueryLong("SELECT COUNT(*) FROM AskPriceDetail WHERE lngAskPriceID NOT IN"
+                              " (SELECT lngAskPriceID FROM AskPrice)"),
+              0);
+    EXPECT_EQ(conn->QueryLong("SELECT COUNT(*) FROM AskPrice a WHERE NOT EXISTS (SELECT 1 FROM"
+                              " AskPriceDetail d WHERE d.lngAskPriceID = a.lngAskPriceID)"),
+              0);
+}
+
+}  // namespace
+}  // namespace qv
