@@ -42,7 +42,7 @@ void FrmAskPrice::cmdButton_Click(int intIndex) {
     // The execution status window keeps the focus it took.
     if (intIndex == button::kExecution || !controller_) return;
     qv::ui::DoEvents();
-    RestoreFocus();
+    if (controller_) controller_->ReSetFocus();
 }
 
 void FrmAskPrice::RunButton(int intIndex) {
