@@ -107,7 +107,7 @@ TEST(BillMenu, AnItemNotOfferedDoesNothingWhoeverSendsIt) {
     EXPECT_FALSE(t.w().ListEditMenu(17));
     // Offered, the delete goes to the window delete, which asks first.
     t.Open(6);
-    qv::ui::MessageBoxService::Instance().QueueAnswer(answer::kNo);
+    qv::ui::MessageBoxService::Instance().QueueAnswer(qv::answer::kNo);
     t.w().ListEditMenu(1);
     ASSERT_FALSE(t.Boxes().empty());
     EXPECT_EQ(t.Boxes().back().text, "您确实要删除本张询价单的全部分录吗？");

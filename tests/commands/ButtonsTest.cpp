@@ -101,7 +101,7 @@ TEST(Buttons, TheHostTicksTheBoxesTheWindowOffers) {
     t.w().mclsMainControl->RaiseEvent("EditShowAll");
     EXPECT_EQ(t.Box(check::kToPrint).Value(), 1);
     EXPECT_TRUE(t.c().blnIsChanged);
-    qv::ui::MessageBoxService::Instance().QueueAnswer(answer::kYes);  // the void question
+    qv::ui::MessageBoxService::Instance().QueueAnswer(qv::answer::kYes);  // the void question
     t.w().mclsMainControl->RaiseEvent("EditInActive");
     EXPECT_EQ(t.Box(check::kVoid).Value(), 1);
     EXPECT_TRUE(t.w().mclsMainControl->RaiseEvent("EditSearch"));

@@ -18,6 +18,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/BillConstants.h"
 #include "tests/shell/ComponentFixture.h"
 
 namespace qv::testing {
