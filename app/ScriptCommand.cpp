@@ -10,6 +10,7 @@
 #include "CommandText.h"
 #include "Commands.h"
 #include "ScriptRunner.h"
+#include "platform/db/Connection.h"
 
 namespace askprice {
 
@@ -21,10 +22,12 @@ struct ScriptArgs {
     std::string printDir;
 };
 
-// Where the window's prints go: the folder given, else the account set file's folder.
+// Where the window's prints go: the folder given, else the account set file's folder (the
+// working folder for an account set on a server, which has no file).
 std::string PrintFolder(const CLI::App& cmd, const ScriptArgs& a, const std::string& db) {
     namespace fs = std::filesystem;
     if (cmd.count("--print-dir") == 0) {
+        if (qv::db::IsServerTarget(db)) return ".";
         const fs::path folder = fs::path(db).parent_path();
         return folder.empty() ? std::string(".") : folder.string();
     }

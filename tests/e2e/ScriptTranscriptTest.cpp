@@ -96,7 +96,8 @@ Run RunScript(const fs::path& dir, const fs::path& script, const Directives& d) 
     const std::string db = qv::testing::FreshTarget(dir / "demo.sqlite");
     const fs::path out = dir / "stdout.txt";
     const fs::path err = dir / "stderr.txt";
-    std::string cmd = std::string(ASKPRICE_EXE) + " init --db '" + db +
+    // Run in the script's folder: prints go there also for an account set on a server.
+    std::string cmd = "cd '" + dir.string() + "' && " + ASKPRICE_EXE + " init --db '" + db +
                       "' --demo > /dev/null 2>&1 && " + ASKPRICE_EXE + " script --db '" + db +
                       "' --date " + d.date;
     if (!d.operatorId.empty()) cmd += " --operator " + d.operatorId;
