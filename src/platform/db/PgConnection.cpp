@@ -9,6 +9,7 @@
 #include <cstring>
 #include <regex>
 
+#include "platform/db/CellAppend.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Portable.h"
 
@@ -89,23 +90,6 @@ bool IsUsageState(const std::string& state) {
             c.kind = CellView::Kind::Text;
             c.text = std::string_view(text, len);
             return c;
-    }
-}
-
-void Append(std::vector<Value>& cells, const CellView& c) {
-    switch (c.kind) {
-        case CellView::Kind::Integer:
-            cells.emplace_back(c.integer);
-            break;
-        case CellView::Kind::Real:
-            cells.emplace_back(c.real);
-            break;
-        case CellView::Kind::Text:
-            cells.emplace_back(std::in_place_type<std::string>, c.text);
-            break;
-        case CellView::Kind::Null:
-            cells.emplace_back(Null{});
-            break;
     }
 }
 
@@ -319,7 +303,7 @@ ResultSet PgConnection::Query(std::string_view sql, const Params& params) {
     std::vector<Value> cells;
     cells.reserve(std::max(p.lastCells, static_cast<std::size_t>(rows) * p.types.size()));
     for (int row = 0; row < rows; ++row)
-        for (int c = 0; c < ncol; ++c) Append(cells, CellOf(r.get(), row, c, p.types[c]));
+        for (int c = 0; c < ncol; ++c) AppendCell(cells, CellOf(r.get(), row, c, p.types[c]));
     p.lastCells = cells.size();
     return ResultSet(p.columns, std::move(cells));
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <regex>
 
+#include "platform/db/CellAppend.h"
 #include "platform/db/DbError.h"
 
 namespace qv::db {
@@ -112,24 +113,6 @@ std::string ImmutableUri(const std::string& path) {
         }
     }
     return c;
-}
-
-// A cell of a result set, built in place.
-[[gnu::always_inline]] inline void Append(std::vector<Value>& cells, const CellView& c) {
-    switch (c.kind) {
-        case CellView::Kind::Integer:
-            cells.emplace_back(c.integer);
-            break;
-        case CellView::Kind::Real:
-            cells.emplace_back(c.real);
-            break;
-        case CellView::Kind::Text:
-            cells.emplace_back(std::in_place_type<std::string>, c.text);
-            break;
-        case CellView::Kind::Null:
-            cells.emplace_back(Null{});
-            break;
-    }
 }
 
 }  // namespace
@@ -263,7 +246,7 @@ void SqliteConnection::Run(Prepared& p, std::string_view sql, std::vector<Value>
         }
         if (!out) continue;
         // One value handle per cell: cheaper than asking the statement twice.
-        for (int c = 0; c < ncol; ++c) Append(*out, CellOf(sqlite3_column_value(p.stmt, c)));
+        for (int c = 0; c < ncol; ++c) AppendCell(*out, CellOf(sqlite3_column_value(p.stmt, c)));
     }
     sqlite3_reset(p.stmt);
 }
