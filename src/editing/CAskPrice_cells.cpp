@@ -72,6 +72,17 @@ void CAskPrice::WriteNumberCell(long lngRow, long lngCol, std::string strNumber)
     WriteSignedCell(grid, row, col, std::move(strNumber), zero);
 }
 
+void CAskPrice::NumberCellLook(long lngCol, std::string& strNumber, qv::ui::Color& color) const {
+    if (!IsNumberColumn(lngCol) || strNumber.empty()) return;
+    if (strNumber.front() == '-') {
+        color = kNegative;
+        strNumber.erase(0, 1);
+        return;
+    }
+    color = kNormal;
+    if (strNumber.find_first_of("123456789") == std::string::npos) strNumber.clear();
+}
+
 std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) {
     if (!frm_) return "";
     auto& grid = Ui().Grid();

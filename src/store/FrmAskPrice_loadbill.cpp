@@ -351,35 +351,54 @@ void FrmAskPrice::LoadBillLines(long lngID) {
     c.blnIsChanged = false;
 }
 
+// What writing the lines needs beside each row: where the query's columns are, the units'
+// facts, the price pattern read once, and one row of cell texts and colours filled per line
+// and handed to the grid whole.
+struct FrmAskPrice::LineWriting {
+    LineWriting(const db::Row& row, const UnitFacts& unitFacts, const std::string& priceFormat,
+                int cols)
+        : at(row),
+          units(unitFacts),
+          price(text::ParsePattern(priceFormat)),
+          texts(static_cast<std::size_t>(cols)),
+          fores(static_cast<std::size_t>(cols)) {}
+    const LineColumns at;
+    const UnitFacts& units;
+    const text::NumberPattern price;
+    std::vector<std::string> texts;
+    std::vector<qv::ui::Color> fores;
+};
+
 void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
     auto& grid = Ui().Grid();
     auto& conn = ctx_.clsAccountBase->AccountConnection();
     const UnitFacts units(*ctx_.clsBusinessPub, conn, lngID);
     db::Cursor rows = conn.OpenCursor(store::kStoredLinesSql, {db::Id(lngID)});
-    const LineColumns at(*rows);
+    LineWriting how(*rows, units, controller_->strPriceFormat(), grid.Cols());
     // The grid grows a block of rows at a time, so that its shape is settled once a block,
     // and ends at the last line.
     constexpr int kRowsAtOnce = 256;
     int r = grid.FixedRows();
     for (; rows.Next(); ++r) {
         if (r >= grid.Rows()) grid.SetRows(r + kRowsAtOnce);
-        lines.push_back(WriteLine(r, *rows, at, units));
+        lines.push_back(WriteLine(r, *rows, how));
     }
     grid.SetRows(r);
 }
 
-FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, const LineColumns& at,
-                                             const UnitFacts& units) {
+FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, LineWriting& how) {
     CAskPrice& c = *controller_;
-    auto& grid = Ui().Grid();
-    const int r = intRow;
+    const LineColumns& at = how.at;
     const auto v = [&](std::size_t column) { return row.Cell(column); };
-    // Every cell of the line is written here, each text made once and moved into the grid.
+    // Every cell of the line is made once into the row's texts, which go to the grid together.
+    std::fill(how.fores.begin(), how.fores.end(), qv::ui::Color{0});
     const auto set = [&](int column, std::string text) {
-        grid.SetTextMatrix(r, column, std::move(text));
+        how.texts[static_cast<std::size_t>(column)] = std::move(text);
     };
     const auto number = [&](int column, std::string text) {
-        c.WriteNumberCell(r, column, std::move(text));
+        const auto i = static_cast<std::size_t>(column);
+        c.NumberCellLook(column, text, how.fores[i]);
+        how.texts[i] = std::move(text);
     };
     LineKeys keys;
     set(gridcol::kLineId, IdText(v(at.detailId), "0"));
@@ -404,8 +423,8 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, con
 
     // Quantities from the base unit to the line's unit, shown with the line's digits.
     const int lineDigit = static_cast<int>(db::ToInt64(v(at.digit), 1));
-    const UnitFacts::Facts facts =
-        units.Of(keys.unit, db::ToDouble(v(at.factor), 1), static_cast<int>(row.GetLong(at.digit)));
+    const UnitFacts::Facts facts = how.units.Of(keys.unit, db::ToDouble(v(at.factor), 1),
+                                                static_cast<int>(row.GetLong(at.digit)));
     for (const auto& [column, stored] :
          {std::pair{gridcol::kQuantityHigh, at.high}, std::pair{gridcol::kQuantityLow, at.low}}) {
         number(column, store::LineQuantityText(db::ToDouble(v(stored)), facts.dblFactor,
@@ -413,9 +432,8 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, con
     }
     // Prices per base unit to prices per line unit, shown as every price of the grid is.
     const double u = facts.dblFactor > 0 ? facts.dblFactor : 1;
-    number(gridcol::kPriceTax,
-           text::FormatNumber(u * db::ToDouble(v(at.priceTax)), c.strPriceFormat()));
-    number(gridcol::kPrice, text::FormatNumber(u * db::ToDouble(v(at.price)), c.strPriceFormat()));
+    number(gridcol::kPriceTax, text::FormatNumber(u * db::ToDouble(v(at.priceTax)), how.price));
+    number(gridcol::kPrice, text::FormatNumber(u * db::ToDouble(v(at.price)), how.price));
 
     number(gridcol::kDiscount, text::PlainNumber(db::ToDouble(v(at.discount)), 10));
     set(gridcol::kPromiseDate, Text(v(at.promise), " "));
@@ -436,6 +454,7 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, con
     const auto n = [&](std::size_t column) { return db::ToDouble(v(column), 0); };
     keys.stored = {n(at.low),      n(at.high),    n(at.priceTax), n(at.price),
                    n(at.discount), n(at.number1), n(at.number2)};
+    Ui().Grid().SetRowCells(intRow, how.texts, how.fores);
     return keys;
 }
 
