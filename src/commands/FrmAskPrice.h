@@ -147,7 +147,6 @@ class FrmAskPrice {
     // then what the maker, the status and a void bill allow.
     void LoadBillLines(long lngID);
     struct LineColumns;
-    class UnitFacts;
     struct LineKeys;
     struct LineWriting;
     // Every line of the bill into the grid, one grid row per line, read forward; the keys
