@@ -371,11 +371,15 @@ void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
         db::Cursor rows = conn.OpenCursor(store::kStoredLinesSql, {db::Id(lngID)});
         LineWriting how(*rows, price, grid.Cols());
         // The grid grows a block of rows at a time, so that its shape is settled once a
-        // block, and ends at the last line.
-        constexpr int kRowsAtOnce = 256;
-        int r = grid.FixedRows();
+        // block, and ends at the last line. The blocks start small and double up to a limit,
+        // so that a short bill does not make and drop rows it never fills.
+        constexpr int kFirstRows = 32;
+        constexpr int kMostRowsAtOnce = 256;
+        const int first = grid.FixedRows();
+        int r = first;
         for (; rows.Next(); ++r) {
-            if (r >= grid.Rows()) grid.SetRows(r + kRowsAtOnce);
+            if (r >= grid.Rows())
+                grid.SetRows(r + std::clamp(r - first, kFirstRows, kMostRowsAtOnce));
             lines.push_back(WriteLine(r, *rows, how));
         }
         grid.SetRows(r);
