@@ -147,14 +147,13 @@ class FrmAskPrice {
     // then what the maker, the status and a void bill allow.
     void LoadBillLines(long lngID);
     struct LineColumns;
-    class UnitFacts;
     struct LineKeys;
+    struct LineWriting;
     // Every line of the bill into the grid, one grid row per line, read forward; the keys
     // of each line for the steps after the read.
     void ReadLines(long lngID, std::vector<LineKeys>& lines);
     // One line's cells: quantities and prices per the line's unit, names and ids.
-    LineKeys WriteLine(int intRow, const db::Row& row, const LineColumns& at,
-                       const UnitFacts& units);
+    LineKeys WriteLine(int intRow, const db::Row& row, LineWriting& how);
     // A line with a source id shows the numbers of its source bill.
     void WriteSourceNumbers(const std::vector<LineKeys>& lines);
     // The partner's own item code and name, and the packing, once per item and unit.

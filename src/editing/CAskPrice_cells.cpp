@@ -68,8 +68,21 @@ void CAskPrice::WriteNumberCell(long lngRow, long lngCol, std::string strNumber)
         grid.SetTextMatrix(row, col, std::move(strNumber));
         return;
     }
-    const bool zero = strNumber.find_first_of("123456789") == std::string::npos;
-    WriteSignedCell(grid, row, col, std::move(strNumber), zero);
+    qv::ui::Color color = kNormal;
+    NumberCellLook(lngCol, strNumber, color);
+    grid.SetCellForeColorAt(row, col, color);
+    grid.SetTextMatrix(row, col, std::move(strNumber));
+}
+
+void CAskPrice::NumberCellLook(long lngCol, std::string& strNumber, qv::ui::Color& color) const {
+    if (!IsNumberColumn(lngCol) || strNumber.empty()) return;
+    if (strNumber.front() == '-') {
+        color = kNegative;
+        strNumber.erase(0, 1);
+        return;
+    }
+    color = kNormal;
+    if (strNumber.find_first_of("123456789") == std::string::npos) strNumber.clear();
 }
 
 std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) {

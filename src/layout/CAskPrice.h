@@ -14,6 +14,7 @@
 #include "commands/BillControls.h"
 #include "layout/FieldInfo.h"
 #include "layout/FieldOrder.h"
+#include "platform/ui/Color.h"
 #include "shell/HostContext.h"
 
 namespace qv::ui {
@@ -294,6 +295,10 @@ class CAskPrice {
     // it shows zero is seen from its digits, so the text is not read back. The current cell
     // stays.
     void WriteNumberCell(long lngRow, long lngCol, std::string strNumber);
+    // What WriteNumberCell puts in a cell, without the grid: the text as shown (its sign
+    // dropped, a zero emptied) and the fore colour that carries the sign. For whole rows
+    // written at once (FlexGrid::SetRowCells).
+    void NumberCellLook(long lngCol, std::string& strNumber, qv::ui::Color& color) const;
     std::string strGrdCell(long lngRow, long lngCol, bool blnBackRowCol);
     // The number of a cell as strGrdCell shows it (0 outside the grid or for no number).
     double CellNumber(long lngRow, long lngCol);

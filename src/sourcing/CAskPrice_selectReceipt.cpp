@@ -1,11 +1,14 @@
 // Taking lines over from purchase requisitions and plans: the host's selection window names
 // the source lines, and the detail grid is rebuilt from them.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "commands/BillControls.h"
 #include "layout/CAskPrice.h"
@@ -25,24 +28,6 @@ namespace qv {
 
 namespace {
 
-// The grid columns a source line writes, in the order they are written; the tax name last.
-constexpr int kTextColumns[] = {gridcol::kItem,          gridcol::kCustom0,
-                                gridcol::kCustom0 + 1,   gridcol::kCustom0 + 2,
-                                gridcol::kCustom0 + 3,   gridcol::kCustom0 + 4,
-                                gridcol::kCustom0 + 5,   gridcol::kPosition,
-                                gridcol::kUnit,          gridcol::kPromiseDate,
-                                gridcol::kJob,           gridcol::kReserve1,
-                                gridcol::kReserve2,      gridcol::kDateReserve,
-                                gridcol::kClientSign,    gridcol::kPlanNo,
-                                gridcol::kPlanBillNo,    gridcol::kRequisitionNo,
-                                gridcol::kSaleOrderNo,   gridcol::kItemId,
-                                gridcol::kCustomId0,     gridcol::kCustomId0 + 1,
-                                gridcol::kCustomId0 + 2, gridcol::kCustomId0 + 3,
-                                gridcol::kCustomId0 + 4, gridcol::kCustomId0 + 5,
-                                gridcol::kPositionId,    gridcol::kUnitId,
-                                gridcol::kTaxId,         gridcol::kJobId,
-                                gridcol::kSaleOrderLine, gridcol::kRequisitionLine,
-                                gridcol::kPlanLine,      gridcol::kTax};
 // Number columns: red when negative, empty when zero.
 constexpr int kNumberColumns[] = {gridcol::kQuantityLow, gridcol::kQuantityHigh, gridcol::kPriceTax,
                                   gridcol::kPrice,       gridcol::kDiscount,     gridcol::kNumber1,
@@ -156,6 +141,8 @@ void CAskPrice::AskPriceSelectReceipt() {
     std::unordered_map<long, SourceLine> found;
     std::set<std::int64_t> saleOrderLines;
     const bool plan = kind == sourcing::kPlanKind;
+    const text::NumberPattern quantityFormat = text::ParsePattern(kOpenQuantityFormat);
+    const text::NumberPattern priceFormat = text::ParsePattern(strPriceFormat());
     db::ForEachIdChunk(lngIDs, [&](const std::string& marks, const db::Params& params) {
         std::optional<SourceColumns> at;
         conn.QueryEach(sourcing::SourceLinesSql(kind, marks), params, [&](const db::Row& row) {
@@ -173,12 +160,11 @@ void CAskPrice::AskPriceSelectReceipt() {
             double factor = row.GetDouble(at->factor, 1);
             if (factor == 0) factor = 1;
             t[gridcol::kQuantityLow] =
-                text::FormatNumber(row.GetDouble(at->quantity) / factor, kOpenQuantityFormat);
+                text::FormatNumber(row.GetDouble(at->quantity) / factor, quantityFormat);
             t[gridcol::kQuantityHigh] = t[gridcol::kQuantityLow];
             t[gridcol::kPriceTax] =
-                text::FormatNumber(factor * row.GetDouble(at->priceTax), strPriceFormat());
-            t[gridcol::kPrice] =
-                text::FormatNumber(factor * row.GetDouble(at->price), strPriceFormat());
+                text::FormatNumber(factor * row.GetDouble(at->priceTax), priceFormat);
+            t[gridcol::kPrice] = text::FormatNumber(factor * row.GetDouble(at->price), priceFormat);
             t[gridcol::kDiscount] = discount;
             t[gridcol::kJob] = row.GetText(at->job);
             t[gridcol::kReserve1] = row.GetText(at->reserve1);
@@ -228,18 +214,25 @@ void CAskPrice::AskPriceSelectReceipt() {
         if (found.count(id) && placed.insert(id).second) order.push_back(id);
     grid.SetRows(first);
     grid.SetRows(first + static_cast<int>(order.size()));
+    // Each line's cells go to its new row together; the columns a line does not fill stay
+    // empty.
+    std::vector<std::string> texts(static_cast<std::size_t>(grid.Cols()));
+    std::vector<qv::ui::Color> fores(texts.size());
+    const std::size_t filled = std::min(texts.size(), std::size_t{kColumnCount});
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const int r = first + static_cast<int>(i);
         SourceLine& line = found.at(order[i]);
-        const auto held = heldBy.find({kind, order[i]});
-        grid.SetTextMatrix(r, gridcol::kLineId, held != heldBy.end() ? held->second : "");
         if (line.saleOrderLine != 0) {
             const auto sale = saleOrderTexts.find(line.saleOrderLine);
             if (sale != saleOrderTexts.end()) line.cells[gridcol::kSaleOrderNo] = sale->second;
         }
-        for (int column : kNumberColumns) WriteNumberCell(r, column, std::move(line.cells[column]));
-        for (int column : kTextColumns)
-            grid.SetTextMatrix(r, column, std::move(line.cells[column]));
+        for (std::size_t c = 0; c < filled; ++c) texts[c] = std::move(line.cells[c]);
+        const auto held = heldBy.find({kind, order[i]});
+        texts[gridcol::kLineId] = held != heldBy.end() ? held->second : "";
+        std::fill(fores.begin(), fores.end(), qv::ui::Color{0});
+        for (int column : kNumberColumns)
+            NumberCellLook(column, texts[static_cast<std::size_t>(column)],
+                           fores[static_cast<std::size_t>(column)]);
+        grid.SetRowCells(first + static_cast<int>(i), texts, fores);
     }
 
     setAllItemproperty();

@@ -4,8 +4,8 @@
 //
 // The lines are read forward, each straight from the statement into its grid row, so they
 // are never held twice. While the read is open the connection runs nothing else: what the
-// lines need of the host per unit is asked before the read, and what they need per item,
-// per partner's item and per source bill after it, from the ids gathered while reading.
+// lines need of the host per unit, per item, per partner's item and per source bill is asked
+// after it, from the ids gathered while reading.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -54,6 +54,23 @@ std::int64_t SourceId(const db::CellView& v) {
     return v.kind == Kind::Null ? kNoSource : db::ToInt64(v);
 }
 
+// Indexes of a line's stored numbers (LineKeys::stored).
+enum Stored { kLow, kHigh, kPriceTax, kPrice, kDiscount, kNumber1, kNumber2 };
+
+// The quantity and price cells of a line: its stored numbers (per base unit) shown per its
+// unit, quantities with the line's digits, prices with the grid's price pattern.
+template <class Write>
+void WriteUnitNumbers(const std::array<double, 7>& stored, double dblFactor, int bytUnitDigit,
+                      int bytLineDigit, const text::NumberPattern& price, Write write) {
+    write(gridcol::kQuantityHigh,
+          store::LineQuantityText(stored[kHigh], dblFactor, bytUnitDigit, bytLineDigit));
+    write(gridcol::kQuantityLow,
+          store::LineQuantityText(stored[kLow], dblFactor, bytUnitDigit, bytLineDigit));
+    const double u = dblFactor > 0 ? dblFactor : 1;
+    write(gridcol::kPriceTax, text::FormatNumber(u * stored[kPriceTax], price));
+    write(gridcol::kPrice, text::FormatNumber(u * stored[kPrice], price));
+}
+
 }  // namespace
 
 // What the steps after the read need of one line, gathered while it is read.
@@ -67,6 +84,10 @@ struct FrmAskPrice::LineKeys {
     long lineId = 0;
     long storedRowId = 0;
     std::array<double, 7> stored{};
+    // The unit's factor and digits the line's numbers were shown with, and the line's digits.
+    double dblFactor = 1;
+    int bytUnitDigit = 0;
+    int bytLineDigit = 0;
 };
 
 // Positions of the lines query's columns, found by name once per bill.
@@ -111,32 +132,6 @@ struct FrmAskPrice::LineColumns {
         unitId, positionId, jobId, taxId, low, high, priceTax, price, discount, promise, reserve1,
         reserve2, dateReserve, number1, number2, saleLine, requisitionLine, planLine, sign, rowId;
     std::size_t customName[gridcol::kCustomCount], customId[gridcol::kCustomCount];
-};
-
-// What a line needs of its unit from the host, asked once per unit of the bill before the
-// lines are read.
-class FrmAskPrice::UnitFacts {
-  public:
-    struct Facts {
-        double dblFactor;
-        int bytDigit;
-    };
-    UnitFacts(shell::clsBusinessPub& pub, db::Connection& conn, long lngID) {
-        conn.QueryEach(store::kStoredUnitsSql, {db::Id(lngID)}, [&](const db::Row& row) {
-            const long unit = static_cast<long>(row.GetLong(0));
-            units_.emplace(unit, Facts{0, 0});
-        });
-        for (auto& [unit, facts] : units_)
-            facts = Facts{pub.dblUnitFactor(unit), pub.bytUnitDigit(unit)};
-    }
-    // A unit the bill gained after its units were asked for takes what its line read.
-    Facts Of(long unit, double dblLineFactor, int bytLineDigit) const {
-        const auto it = units_.find(unit);
-        return it != units_.end() ? it->second : Facts{dblLineFactor, bytLineDigit};
-    }
-
-  private:
-    std::unordered_map<long, Facts> units_;
 };
 
 void FrmAskPrice::ReadRowTexts(const std::string& strSQL, const db::Params& params, int n,
@@ -331,6 +326,7 @@ void FrmAskPrice::LoadBillLines(long lngID) {
             c.setItempropertyOfRows(grid.FixedRows(), items);
         }
         // What each line shows and the stored numbers behind it, for the next save.
+        shownLines_.reserve(lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const LineKeys& k = lines[i];
             RememberShownLine(k.lineId, grid.FixedRows() + static_cast<long>(i), k.storedRowId,
@@ -351,35 +347,74 @@ void FrmAskPrice::LoadBillLines(long lngID) {
     c.blnIsChanged = false;
 }
 
-void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
-    auto& grid = Ui().Grid();
-    auto& conn = ctx_.clsAccountBase->AccountConnection();
-    const UnitFacts units(*ctx_.clsBusinessPub, conn, lngID);
-    db::Cursor rows = conn.OpenCursor(store::kStoredLinesSql, {db::Id(lngID)});
-    const LineColumns at(*rows);
-    // The grid grows a block of rows at a time, so that its shape is settled once a block,
-    // and ends at the last line.
-    constexpr int kRowsAtOnce = 256;
-    int r = grid.FixedRows();
-    for (; rows.Next(); ++r) {
-        if (r >= grid.Rows()) grid.SetRows(r + kRowsAtOnce);
-        lines.push_back(WriteLine(r, *rows, at, units));
-    }
-    grid.SetRows(r);
-}
+// What writing the lines needs beside each row: where the query's columns are, the price
+// pattern read once, and one row of cell texts and colours filled per line and handed to the
+// grid whole.
+struct FrmAskPrice::LineWriting {
+    LineWriting(const db::Row& row, const text::NumberPattern& pricePattern, int cols)
+        : at(row),
+          price(pricePattern),
+          texts(static_cast<std::size_t>(cols)),
+          fores(static_cast<std::size_t>(cols)) {}
+    const LineColumns at;
+    const text::NumberPattern price;
+    std::vector<std::string> texts;
+    std::vector<qv::ui::Color> fores;
+};
 
-FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, const LineColumns& at,
-                                             const UnitFacts& units) {
+void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
     CAskPrice& c = *controller_;
     auto& grid = Ui().Grid();
-    const int r = intRow;
+    auto& conn = ctx_.clsAccountBase->AccountConnection();
+    const text::NumberPattern price = text::ParsePattern(c.strPriceFormat());
+    {
+        db::Cursor rows = conn.OpenCursor(store::kStoredLinesSql, {db::Id(lngID)});
+        LineWriting how(*rows, price, grid.Cols());
+        // The grid grows a block of rows at a time, so that its shape is settled once a
+        // block, and ends at the last line. The blocks start small and double up to a limit,
+        // so that a short bill does not make and drop rows it never fills.
+        constexpr int kFirstRows = 32;
+        constexpr int kMostRowsAtOnce = 256;
+        const int first = grid.FixedRows();
+        int r = first;
+        for (; rows.Next(); ++r) {
+            if (r >= grid.Rows())
+                grid.SetRows(r + std::clamp(r - first, kFirstRows, kMostRowsAtOnce));
+            lines.push_back(WriteLine(r, *rows, how));
+        }
+        grid.SetRows(r);
+    }
+    // The host has the last word on a unit's factor and digits, asked once per unit after
+    // the read: a line whose unit it sees otherwise than the unit record the line read shows
+    // its numbers again with the host's.
+    auto& pub = *ctx_.clsBusinessPub;
+    std::unordered_map<long, std::pair<double, int>> units;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineKeys& k = lines[i];
+        const auto [it, first] = units.try_emplace(k.unit);
+        if (first) it->second = {pub.dblUnitFactor(k.unit), pub.bytUnitDigit(k.unit)};
+        const auto [factor, digit] = it->second;
+        if (factor == k.dblFactor && digit == k.bytUnitDigit) continue;
+        const int r = grid.FixedRows() + static_cast<int>(i);
+        WriteUnitNumbers(
+            k.stored, factor, digit, k.bytLineDigit, price,
+            [&](int column, std::string text) { c.WriteNumberCell(r, column, std::move(text)); });
+    }
+}
+
+FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, LineWriting& how) {
+    CAskPrice& c = *controller_;
+    const LineColumns& at = how.at;
     const auto v = [&](std::size_t column) { return row.Cell(column); };
-    // Every cell of the line is written here, each text made once and moved into the grid.
+    // Every cell of the line is made once into the row's texts, which go to the grid together.
+    std::fill(how.fores.begin(), how.fores.end(), qv::ui::Color{0});
     const auto set = [&](int column, std::string text) {
-        grid.SetTextMatrix(r, column, std::move(text));
+        how.texts[static_cast<std::size_t>(column)] = std::move(text);
     };
     const auto number = [&](int column, std::string text) {
-        c.WriteNumberCell(r, column, std::move(text));
+        const auto i = static_cast<std::size_t>(column);
+        c.NumberCellLook(column, text, how.fores[i]);
+        how.texts[i] = std::move(text);
     };
     LineKeys keys;
     set(gridcol::kLineId, IdText(v(at.detailId), "0"));
@@ -402,28 +437,25 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, con
     set(gridcol::kJobId, IdText(v(at.jobId), " "));
     set(gridcol::kTaxId, IdText(v(at.taxId), "0"));
 
-    // Quantities from the base unit to the line's unit, shown with the line's digits.
-    const int lineDigit = static_cast<int>(db::ToInt64(v(at.digit), 1));
-    const UnitFacts::Facts facts =
-        units.Of(keys.unit, db::ToDouble(v(at.factor), 1), static_cast<int>(row.GetLong(at.digit)));
-    for (const auto& [column, stored] :
-         {std::pair{gridcol::kQuantityHigh, at.high}, std::pair{gridcol::kQuantityLow, at.low}}) {
-        number(column, store::LineQuantityText(db::ToDouble(v(stored)), facts.dblFactor,
-                                               facts.bytDigit, lineDigit));
-    }
-    // Prices per base unit to prices per line unit, shown as every price of the grid is.
-    const double u = facts.dblFactor > 0 ? facts.dblFactor : 1;
-    number(gridcol::kPriceTax,
-           text::FormatNumber(u * db::ToDouble(v(at.priceTax)), c.strPriceFormat()));
-    number(gridcol::kPrice, text::FormatNumber(u * db::ToDouble(v(at.price)), c.strPriceFormat()));
+    const auto n = [&](std::size_t column) { return db::ToDouble(v(column), 0); };
+    keys.stored = {n(at.low),      n(at.high),    n(at.priceTax), n(at.price),
+                   n(at.discount), n(at.number1), n(at.number2)};
+    // Quantities from the base unit to the line's unit, shown with the line's digits; prices
+    // per base unit to prices per line unit, shown as every price of the grid is. The unit's
+    // factor and digits are the line's unit record's (the host's are compared after the read).
+    keys.dblFactor = db::ToDouble(v(at.factor), 1);
+    keys.bytUnitDigit = static_cast<int>(row.GetLong(at.digit));
+    keys.bytLineDigit = static_cast<int>(db::ToInt64(v(at.digit), 1));
+    WriteUnitNumbers(keys.stored, keys.dblFactor, keys.bytUnitDigit, keys.bytLineDigit, how.price,
+                     number);
 
-    number(gridcol::kDiscount, text::PlainNumber(db::ToDouble(v(at.discount)), 10));
+    number(gridcol::kDiscount, text::PlainNumber(keys.stored[kDiscount], 10));
     set(gridcol::kPromiseDate, Text(v(at.promise), " "));
     set(gridcol::kReserve1, Text(v(at.reserve1)));
     set(gridcol::kReserve2, Text(v(at.reserve2)));
     set(gridcol::kDateReserve, Text(v(at.dateReserve)));
-    number(gridcol::kNumber1, store::FreeNumberText(db::ToDouble(v(at.number1))));
-    number(gridcol::kNumber2, store::FreeNumberText(db::ToDouble(v(at.number2))));
+    number(gridcol::kNumber1, store::FreeNumberText(keys.stored[kNumber1]));
+    number(gridcol::kNumber2, store::FreeNumberText(keys.stored[kNumber2]));
     keys.saleOrder = SourceId(v(at.saleLine));
     keys.requisition = SourceId(v(at.requisitionLine));
     keys.plan = SourceId(v(at.planLine));
@@ -433,9 +465,7 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, con
     set(gridcol::kClientSign, db::ToInt64(v(at.sign)) != 0 ? "√" : "");
     keys.lineId = static_cast<long>(db::ToInt64(v(at.detailId)));
     keys.storedRowId = static_cast<long>(db::ToInt64(v(at.rowId)));
-    const auto n = [&](std::size_t column) { return db::ToDouble(v(column), 0); };
-    keys.stored = {n(at.low),      n(at.high),    n(at.priceTax), n(at.price),
-                   n(at.discount), n(at.number1), n(at.number2)};
+    Ui().Grid().SetRowCells(intRow, how.texts, how.fores);
     return keys;
 }
 

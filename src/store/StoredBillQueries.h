@@ -56,10 +56,6 @@ inline constexpr const char* kStoredLinesSql =
     "WHERE AskPriceDetail.lngAskPriceID = $1\r\n"
     "ORDER BY AskPriceDetail.lngRowID";
 
-// The units of a bill's lines, each once.
-inline constexpr const char* kStoredUnitsSql =
-    "SELECT DISTINCT lngUnitID FROM AskPriceDetail WHERE lngAskPriceID = $1";
-
 // The headers of the source bills of a bill's lines, one statement per kind of source: the
 // source line's id (lngLineID), then the header texts a line shows. Each kind's statement
 // starts with the part below and ends with the source lines it is asked for.

@@ -1,7 +1,5 @@
 #include "store/StoredBillText.h"
 
-#include <cmath>
-
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
 
@@ -39,13 +37,7 @@ std::string SelectedSourceNumber(std::int64_t intYear, std::int64_t bytPeriod,
 }
 
 std::string FreeNumberText(double value) {
-    const double magnitude = std::fabs(value);
-    const std::string digits = text::PlainNumber(magnitude, 10);
-    const auto point = digits.find('.');
-    if (magnitude > 0 && magnitude < 1 && point != std::string::npos) {
-        // "0" before the magnitude's decimals, the sign in front of both.
-        return (value < 0 ? "-0" : "0") + digits.substr(point);
-    }
+    // The plain pattern keeps one integer digit, so a magnitude below 1 reads "0.25".
     return text::PlainNumber(value, 10);
 }
 
@@ -57,7 +49,7 @@ std::string LineQuantityText(double dblStored, double dblUnitFactor, int bytUnit
     double shown = text::RoundHalfAway(stored / factor, digits);
     // A number never carries more than ten decimals between the steps.
     if (digits > 10) shown = text::RoundHalfAway(shown, 10);
-    return text::FormatNumber(shown, text::strDecFormat(bytLineDigit, false));
+    return text::FormatNumber(shown, text::DecimalsPattern(bytLineDigit, false));
 }
 
 }  // namespace qv::store

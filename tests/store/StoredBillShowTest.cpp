@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/host/HostAccountBase.h"
+#include "platform/host/HostBusinessPub.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -89,6 +91,43 @@ TEST(StoredBill, LinesShowPerTheirUnitAndSourceNumbersComeFromTheSourceHeaders) 
     EXPECT_EQ(Grid(s.Window()).TextMatrix(2, 30), "202611-XS0001");
     EXPECT_EQ(Grid(s.Window()).TextMatrix(1, 30), "");
     EXPECT_TRUE(Boxes().empty());
+}
+
+// A host that sees one unit with another factor and other digits than its unit record.
+class OtherUnitBusiness : public host::HostBusinessPub {
+  public:
+    using HostBusinessPub::HostBusinessPub;
+    double dblUnitFactor(long id) override {
+        return id == unit ? 24 : HostBusinessPub::dblUnitFactor(id);
+    }
+    int bytUnitDigit(long id) override {
+        return id == unit ? 1 : HostBusinessPub::bytUnitDigit(id);
+    }
+    long unit = 0;
+};
+
+TEST(StoredBill, TheHostsUnitFactsOutweighTheUnitRecord) {
+    DemoAccountSet account;
+    auto s = account.SignIn(1, kDate);
+    auto& h = *s.host;
+    OtherUnitBusiness business(h.Session(), dynamic_cast<host::HostAccountBase&>(h.AccountBase()),
+                               h.Tools(), h.CallLog());
+    business.unit = static_cast<long>(account.Conn().QueryLong(
+        "SELECT lngUnitID FROM AskPriceDetail WHERE lngAskPriceDetailID = 12"));
+    s.component->SetclsBusinessPub(&business);
+
+    s.component->ShowOldBill(6);
+    FlexGrid& g = Grid(s.Window());
+    ASSERT_EQ(g.Rows(), 3);
+    // Line 1: 240 pieces in units of 24 with one digit, shown with the line's no digits.
+    EXPECT_EQ(g.TextMatrix(1, 13), "10");
+    EXPECT_EQ(g.TextMatrix(1, 14), "10");
+    EXPECT_EQ(g.TextMatrix(1, 15), "96.0000");
+    EXPECT_EQ(g.TextMatrix(1, 17), "84.9558");
+    // Line 2's unit is as its record has it.
+    EXPECT_EQ(g.TextMatrix(2, 15), "2.2000");
+    EXPECT_EQ(g.TextMatrix(2, 17), "1.9469");
+    s.component->SetclsBusinessPub(&h.BusinessPub());
 }
 
 struct EditCase {

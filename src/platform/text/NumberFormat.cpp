@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace qv::text {
 
 namespace {
+
+// A magnitude that is a whole number every double below it can tell apart from its
+// neighbours (below 2^53): its digits come from the integer.
+bool IsWhole(double magnitude) {
+    return magnitude < 9007199254740992.0 && magnitude == std::trunc(magnitude);
+}
 
 // A value's shortest fixed-point digits (what a person sees), rounded half away from zero to a
 // count of decimals, in a buffer of its own: the integer digits, then the decimals.
@@ -19,13 +26,23 @@ struct Rounded {
     std::size_t fracLen = 0;
     bool negative = false;
 
+    bool cut = false;  // decimals were dropped (the value was rounded)
+
     Rounded(double value, int decimals) {
         if (!std::isfinite(value)) value = 0.0;
         negative = std::signbit(value);
         // One place in front for a carry that adds a digit.
         char* p = buf + 1;
-        const auto res =
-            std::to_chars(p, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+        const double magnitude = std::fabs(value);
+        if (IsWhole(magnitude)) {
+            // A whole number's shortest digits are its integer digits: nothing to round.
+            const auto res =
+                std::to_chars(p, buf + sizeof buf, static_cast<std::uint64_t>(magnitude));
+            digits = p;
+            intLen = static_cast<std::size_t>(res.ptr - p);
+            return;
+        }
+        const auto res = std::to_chars(p, buf + sizeof buf, magnitude, std::chars_format::fixed);
         char* end = res.ptr;
         char* dot = std::find(p, end, '.');
         intLen = static_cast<std::size_t>(dot - p);
@@ -36,6 +53,7 @@ struct Rounded {
         digits = p;
         const std::size_t keep = decimals < 0 ? 0 : static_cast<std::size_t>(decimals);
         if (fracLen <= keep) return;
+        cut = true;
         const bool up = digits[intLen + keep] >= '5';
         fracLen = keep;
         if (!up) return;
@@ -70,20 +88,40 @@ std::string strDecFormat(int decimals, bool grouping) {
     return pattern;
 }
 
-std::string FormatNumber(double value, std::string_view pattern) {
+NumberPattern ParsePattern(std::string_view pattern) {
     const auto dot = pattern.find('.');
     const std::string_view intPattern = pattern.substr(0, dot);
     const std::string_view fracPattern =
         dot == std::string_view::npos ? std::string_view{} : pattern.substr(dot + 1);
-    const bool grouping = intPattern.find(',') != std::string_view::npos;
-    std::size_t minInt = 0;
-    for (char c : intPattern) minInt += c == '0';
-    std::size_t minFrac = 0;
-    std::size_t maxFrac = 0;
+    NumberPattern p;
+    p.grouping = intPattern.find(',') != std::string_view::npos;
+    p.minInt = 0;
+    for (char c : intPattern) p.minInt += c == '0';
     for (char c : fracPattern) {
-        if (c == '0') ++minFrac, ++maxFrac;
-        if (c == '#') ++maxFrac;
+        if (c == '0') ++p.minFrac, ++p.maxFrac;
+        if (c == '#') ++p.maxFrac;
     }
+    return p;
+}
+
+NumberPattern DecimalsPattern(int decimals, bool grouping) {
+    const unsigned n = decimals > 0 ? static_cast<unsigned>(decimals) : 0;
+    return NumberPattern{1, n, n, grouping};
+}
+
+NumberPattern PlainPattern(int maxDecimals) {
+    return NumberPattern{1, 0, maxDecimals > 0 ? static_cast<unsigned>(maxDecimals) : 0, false};
+}
+
+std::string FormatNumber(double value, std::string_view pattern) {
+    return FormatNumber(value, ParsePattern(pattern));
+}
+
+std::string FormatNumber(double value, const NumberPattern& pattern) {
+    const bool grouping = pattern.grouping;
+    const std::size_t minInt = pattern.minInt;
+    const std::size_t minFrac = pattern.minFrac;
+    const std::size_t maxFrac = pattern.maxFrac;
 
     const Rounded d(value, static_cast<int>(maxFrac));
     // Decimals: at least minFrac, without trailing zeros beyond them.
@@ -113,7 +151,11 @@ std::string FormatNumber(double value, std::string_view pattern) {
 }
 
 double RoundHalfAway(double value, int decimals) {
+    if (!std::isfinite(value)) return 0.0;
+    // A whole number, or one with no more decimals than asked, is its own rounding.
+    if (IsWhole(std::fabs(value))) return value;
     const Rounded d(value, decimals);
+    if (!d.cut) return value;
     char text[sizeof d.buf + 3];
     std::size_t n = 0;
     if (d.negative) text[n++] = '-';
@@ -129,9 +171,7 @@ double RoundHalfAway(double value, int decimals) {
 }
 
 std::string PlainNumber(double value, int maxDecimals) {
-    std::string pattern = "0";
-    if (maxDecimals > 0) pattern += "." + std::string(static_cast<std::size_t>(maxDecimals), '#');
-    return FormatNumber(value, pattern);
+    return FormatNumber(value, PlainPattern(maxDecimals));
 }
 
 }  // namespace qv::text

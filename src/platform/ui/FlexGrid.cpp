@@ -225,6 +225,27 @@ void FlexGrid::SetTextMatrix(int row, int col, std::string text) {
     if (redraw_) Invalidate();
 }
 
+void FlexGrid::SetRowCells(int row, std::vector<std::string>& texts,
+                           const std::vector<Color>& fores) {
+    CheckRow(row);
+    if (texts.size() != cols_.size() || fores.size() != cols_.size())
+        throw UiError(uierr::kInvalidCol, DisplayName() + ": a row of " +
+                                              std::to_string(texts.size()) + " cells for " +
+                                              std::to_string(cols_.size()) + " columns");
+    RowInfo& line = rows_[static_cast<std::size_t>(row)];
+    const bool counted = sumsKept_ && row >= fixedRows_;
+    if (counted) CountRow(line, -1);
+    for (std::size_t c = 0; c < cols_.size(); ++c) {
+        Cell& cell = line.cells[c];
+        cell.text = std::move(texts[c]);
+        texts[c].clear();
+        cell.fore = fores[c];
+    }
+    if (counted) CountRow(line, 1);
+    Touch(line);
+    if (redraw_) Invalidate();
+}
+
 template <class F>
 void FlexGrid::ForSelection(F f) {
     if (fillStyle_ == flex::kFillSingle) {

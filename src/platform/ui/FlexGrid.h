@@ -100,6 +100,10 @@ class FlexGrid : public Control, public Window {
     // ---- cells ----------------------------------------------------------------------------
     const std::string& TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, std::string text);
+    // Every cell text and fore colour of a row at once, one entry per column (back colours
+    // stay): the texts are moved in and their entries left empty. One new stamp, one change of
+    // the kept sums and one repaint for the row, for a loader that fills many rows.
+    void SetRowCells(int row, std::vector<std::string>& texts, const std::vector<Color>& fores);
     // Text of the current cell; setting it fills the selection with FillStyle repeat.
     const std::string& Text() const { return TextMatrix(row_, col_); }
     void SetText(const std::string& text);

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/UiError.h"
 
 namespace qv::ui {
 namespace {
@@ -46,6 +48,11 @@ TEST(GridColumnSum, KeptSumFollowsEveryChangeOfTheColumn) {
         {"row removed", [&] { g.RemoveItem(1); }},
         {"rows grown", [&] { g.SetRows(8); }},
         {"filled", [&] { g.SetTextMatrix(7, 1, "3"); }},
+        {"whole row written",
+         [&] {
+             std::vector<std::string> texts{"", "6", "x"};
+             g.SetRowCells(6, texts, {0, colors::kRed, 0});
+         }},
         {"rows cut", [&] { g.SetRows(4); }},
         {"sorted",
          [&] {
@@ -76,6 +83,18 @@ TEST(GridColumnSum, FixedRowChangesAndClearStartAfresh) {
     EXPECT_DOUBLE_EQ(g.ColSum(1, Signed), Walked(g, 1));
     g.Clear();
     EXPECT_DOUBLE_EQ(g.ColSum(1, Signed), 0);
+}
+
+TEST(GridColumnSum, WholeRowMustMatchTheColumns) {
+    FlexGrid g;
+    g.SetCols(3);
+    g.SetRows(2);
+    g.SetTextMatrix(1, 1, "5");
+    ASSERT_DOUBLE_EQ(g.ColSum(1, Signed), 5);
+    std::vector<std::string> texts{"", "1"};
+    EXPECT_THROW(g.SetRowCells(1, texts, {0, 0}), UiError);
+    EXPECT_EQ(g.TextMatrix(1, 1), "5");
+    EXPECT_DOUBLE_EQ(g.ColSum(1, Signed), 5);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/ui/FlexGrid.h"
 
@@ -29,6 +31,12 @@ TEST(GridRowStamp, ChangesWithTheRowsContentOnly) {
         {"another row", [&] { g.SetTextMatrix(3, 1, "x"); }, 2, false},
         {"a row removed above", [&] { g.RemoveItem(1); }, 1, false},
         {"a row inserted above", [&] { g.AddItem("\tnew", 1); }, 2, false},
+        {"whole row written",
+         [&] {
+             std::vector<std::string> texts{"", "b", ""};
+             g.SetRowCells(2, texts, {0, 0, 0});
+         },
+         2, true},
         {"grid cleared", [&] { g.Clear(); }, 2, true},
         {"columns added", [&] { g.SetCols(4); }, 2, true},
     };
