@@ -4,8 +4,11 @@
 // either runs or is refused with a reason naming it, and no proposed number is left behind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <random>
@@ -277,6 +280,14 @@ TEST(RandomInput, ScriptsRunOrStopAtALineAndGiveTheirNumbersBack) {
     auto proposed = [&] {
         return account.Conn().QueryLong("SELECT COUNT(*) FROM ReceiptNumber WHERE bytState = 1");
     };
+    // A print a script asks for goes to a folder of the test's own, not the working folder.
+    const std::filesystem::path prints =
+        std::filesystem::temp_directory_path() / ("qv-random-prints-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(prints);
+    struct Removed {
+        std::filesystem::path dir;
+        ~Removed() { std::filesystem::remove_all(dir); }
+    } removed{prints};
     int outcomes[3] = {0, 0, 0};
     for (int s = 0; s < 400; ++s) {
         std::string script = g.OneIn(4) ? "\xEF\xBB\xBF" : "";
@@ -293,8 +304,9 @@ TEST(RandomInput, ScriptsRunOrStopAtALineAndGiveTheirNumbersBack) {
         std::ostringstream out, err;
         int code = -1;
         {
-            ScriptRunner runner(account.Conn(),
-                                {1 + static_cast<long>(g.Below(2)), dates[g.Below(3)]}, out);
+            ScriptRunner runner(
+                account.Conn(),
+                {1 + static_cast<long>(g.Below(2)), dates[g.Below(3)], prints.string()}, out);
             std::istringstream in(script);
             code = runner.Run(in, err);
         }
