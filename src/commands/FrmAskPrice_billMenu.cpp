@@ -3,6 +3,7 @@
 #include "commands/FrmAskPrice.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
+#include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
 
 namespace qv {
@@ -88,15 +89,18 @@ std::array<shell::HostMenuItem, FrmAskPrice::kEditMenuCount> FrmAskPrice::EditMe
     return items;
 }
 
-void FrmAskPrice::BuildEditMenu() {
-    if (!ctx_.mainForm) return;
-    UpdateMainEditMenu();
-    auto& menu = ctx_.mainForm->MenuArray("mnuListEditMenu");
+void FrmAskPrice::PutOnHostMenu(const char* strArray, std::span<const shell::HostMenuItem> items) {
+    auto& menu = ctx_.mainForm->MenuArray(strArray);
     // Item 0 stays; the others are made afresh.
     for (auto it = menu.begin(); it != menu.end();)
         it = it->first == 0 ? std::next(it) : menu.erase(it);
-    const auto items = EditMenuItems();
-    for (int i = 0; i < kEditMenuCount; ++i) menu[i] = items[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < items.size(); ++i) menu[static_cast<int>(i)] = items[i];
+}
+
+void FrmAskPrice::BuildEditMenu() {
+    if (!ctx_.mainForm) return;
+    shell::IgnoreFailure([&] { UpdateMainEditMenu(); });
+    shell::IgnoreFailure([&] { PutOnHostMenu("mnuListEditMenu", EditMenuItems()); });
 }
 
 void FrmAskPrice::ShowPopup(const char* strMenu) {

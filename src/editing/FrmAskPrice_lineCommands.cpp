@@ -23,9 +23,16 @@ void FrmAskPrice::WireLineCommands() {
     mclsMainControl->ListActivityMenu = [this](int index) { ListActivityMenu(index); };
 }
 
-void FrmAskPrice::ListActivityMenu(int intIndex) {
-    if (!controller_) return;
+bool FrmAskPrice::ListActivityMenu(int intIndex) {
+    if (!controller_ || intIndex < 0 || intIndex >= kLineMenuCount) return false;
+    // The host's line entries and the pop-up menu's items run only while the menu offers them.
+    const shell::HostMenuItem offered = LineMenuItems()[static_cast<std::size_t>(intIndex)];
+    if (!offered.blnVisible || !offered.blnEnabled || offered.blnSeparator) return false;
     CAskPrice& c = *controller_;
+    // Whatever the command did, the totals show the lines as they are now.
+    shell::OnExit totals([this] {
+        if (controller_) controller_->WriteTotal();
+    });
     auto& grid = Ui().Grid();
     switch (intIndex) {
         case line::kInsert:
@@ -57,9 +64,9 @@ void FrmAskPrice::ListActivityMenu(int intIndex) {
             if (ctx_.clsPublicForm) ctx_.clsPublicForm->ShowReceiptNoForm(Ui().ReceiptType());
             break;
         default:
-            break;  // separators and hidden items
+            break;
     }
-    c.WriteTotal();
+    return true;
 }
 
 }  // namespace qv
