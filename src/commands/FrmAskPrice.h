@@ -23,6 +23,15 @@
 
 namespace qv {
 
+// The items of the host's line pop-up menu that start a line command.
+namespace lineitem {
+inline constexpr int kInsert = 0;
+inline constexpr int kDelete = 1;
+inline constexpr int kCopy = 3;
+inline constexpr int kPaste = 4;
+inline constexpr int kNumberQuery = 7;
+}  // namespace lineitem
+
 class FrmAskPrice {
   public:
     explicit FrmAskPrice(shell::HostContext& ctx);
@@ -371,6 +380,11 @@ class FrmAskPrice {
     // Replaces items 1 and up of the host's menu array strArray with items (item 0 stays
     // loaded and takes items[0]).
     void PutOnHostMenu(const char* strArray, std::span<const shell::HostMenuItem> items);
+    // Items 0 and 1 take the looks of the host's strLook0 and strLook1, the separators that of
+    // mnuEditBar2; then every item takes its caption.
+    void DressMenuItems(std::span<shell::HostMenuItem> items, const char* strLook0,
+                        const char* strLook1, std::span<const int> separators,
+                        std::span<const char* const> captions);
     // The click gate: a loaded window that is the host's active one, no click being handled,
     // and the button enabled.
     bool ButtonMayRun(int intIndex) const;

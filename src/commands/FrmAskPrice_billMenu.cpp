@@ -58,15 +58,7 @@ std::array<shell::HostMenuItem, FrmAskPrice::kEditMenuCount> FrmAskPrice::EditMe
     const bool printedLocked = c.blnIsPrinted() && !c.blnModifyPrintedBill();
     const long op = ctx_.clsAccountBase ? ctx_.clsAccountBase->CurrentOperator().lngOperatorID : 0;
 
-    // The looks the host gives: new, delete and its separator.
-    if (ctx_.mainForm) {
-        auto& main = *ctx_.mainForm;
-        main.CopyMenuLook("mnuEditNew", items[item::kNew]);
-        main.CopyMenuLook("mnuEditDel", items[item::kDelete]);
-        for (int i : kSeparators) main.CopyMenuLook("mnuEditBar2", items[i]);
-    }
-    for (int i = 0; i < kEditMenuCount; ++i) items[i].strCaption = kCaptions[i];
-    for (int i : kSeparators) items[i].blnSeparator = true;
+    DressMenuItems(items, "mnuEditNew", "mnuEditDel", kSeparators, kCaptions);
 
     // Later rules override earlier ones.
     items[item::kPaste].blnEnabled = !approved;
@@ -87,6 +79,20 @@ std::array<shell::HostMenuItem, FrmAskPrice::kEditMenuCount> FrmAskPrice::EditMe
     if (mblnNotCodeQueryRight) items[item::kCopy].blnEnabled = false;
     items[item::kNumberQuery].blnEnabled = has(right::kNumberForm);
     return items;
+}
+
+void FrmAskPrice::DressMenuItems(std::span<shell::HostMenuItem> items, const char* strLook0,
+                                 const char* strLook1, std::span<const int> separators,
+                                 std::span<const char* const> captions) {
+    if (ctx_.mainForm) {
+        auto& main = *ctx_.mainForm;
+        main.CopyMenuLook(strLook0, items[0]);
+        main.CopyMenuLook(strLook1, items[1]);
+        for (int i : separators) main.CopyMenuLook("mnuEditBar2", items[i]);
+    }
+    for (std::size_t i = 0; i < items.size() && i < captions.size(); ++i)
+        items[i].strCaption = captions[i];
+    for (int i : separators) items[i].blnSeparator = true;
 }
 
 void FrmAskPrice::PutOnHostMenu(const char* strArray, std::span<const shell::HostMenuItem> items) {

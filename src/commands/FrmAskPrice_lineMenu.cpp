@@ -11,12 +11,8 @@ namespace qv {
 namespace {
 
 namespace item {
-constexpr int kInsert = 0;
-constexpr int kDelete = 1;
-constexpr int kCopy = 3;
-constexpr int kPaste = 4;
+using namespace lineitem;
 constexpr int kHidden = 6;
-constexpr int kNumberQuery = 7;
 constexpr int kStockLedger = 9;
 }  // namespace item
 
@@ -47,15 +43,7 @@ std::array<shell::HostMenuItem, FrmAskPrice::kLineMenuCount> FrmAskPrice::LineMe
     const bool printedLocked = c.blnIsPrinted() && !c.blnModifyPrintedBill();
     const bool isVoid = ui.Check(check::kVoid).Value() == 1;
 
-    // The looks the host gives: insert, delete and the separators.
-    if (ctx_.mainForm) {
-        auto& main = *ctx_.mainForm;
-        main.CopyMenuLook("mnuEditInsLine", items[item::kInsert]);
-        main.CopyMenuLook("mnuEditDelLine", items[item::kDelete]);
-        for (int i : kSeparators) main.CopyMenuLook("mnuEditBar2", items[i]);
-    }
-    for (int i = 0; i < kLineMenuCount; ++i) items[i].strCaption = kCaptions[i];
-    for (int i : kSeparators) items[i].blnSeparator = true;
+    DressMenuItems(items, "mnuEditInsLine", "mnuEditDelLine", kSeparators, kCaptions);
 
     // Later rules override earlier ones.
     for (int i : kLineItems) items[i].blnEnabled = !approved;

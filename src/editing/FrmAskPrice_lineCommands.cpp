@@ -8,18 +8,10 @@
 
 namespace qv {
 
-namespace line {
-constexpr int kInsert = 0;
-constexpr int kDelete = 1;
-constexpr int kCopy = 3;
-constexpr int kPaste = 4;
-constexpr int kNumberQuery = 7;
-}  // namespace line
-
 void FrmAskPrice::WireLineCommands() {
     if (!mclsMainControl) return;
-    mclsMainControl->EditInsLine = [this] { ListActivityMenu(line::kInsert); };
-    mclsMainControl->EditDelLine = [this] { ListActivityMenu(line::kDelete); };
+    mclsMainControl->EditInsLine = [this] { ListActivityMenu(lineitem::kInsert); };
+    mclsMainControl->EditDelLine = [this] { ListActivityMenu(lineitem::kDelete); };
     mclsMainControl->ListActivityMenu = [this](int index) { ListActivityMenu(index); };
 }
 
@@ -35,7 +27,7 @@ bool FrmAskPrice::ListActivityMenu(int intIndex) {
     });
     auto& grid = Ui().Grid();
     switch (intIndex) {
-        case line::kInsert:
+        case lineitem::kInsert:
             if (!c.blnRowsMayChange()) break;
             c.SaveInputCtr();
             c.InsertARow(true, true);
@@ -45,7 +37,7 @@ bool FrmAskPrice::ListActivityMenu(int intIndex) {
             }
             c.grdCol_EnterCell();
             break;
-        case line::kDelete:
+        case lineitem::kDelete:
             if (!c.blnRowsMayChange()) break;
             if (c.ShowMsgOther(form_.hWnd(), "您确实要删除该条询价单的分录吗？",
                                msgflag::kYesNoQuestionNoDefault, "删除分录") != answer::kYes)
@@ -54,13 +46,13 @@ bool FrmAskPrice::ListActivityMenu(int intIndex) {
             // takes it out of the flow then, so a window closed unsaved leaves it as it was.
             if (c.blnDeleteARow(grid.Row())) c.grdCol_EnterCell();
             break;
-        case line::kCopy:
+        case lineitem::kCopy:
             c.CopyARow();
             break;
-        case line::kPaste:
+        case lineitem::kPaste:
             c.PasteARow();
             break;
-        case line::kNumberQuery:
+        case lineitem::kNumberQuery:
             if (ctx_.clsPublicForm) ctx_.clsPublicForm->ShowReceiptNoForm(Ui().ReceiptType());
             break;
         default:

@@ -52,12 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineMenuCase{"printed bill without 1324", 4, 5, {false, false, false, false, false, true}},
         // Operator 4's bill in operator 1's window: a copy, but nothing that changes the lines.
         LineMenuCase{"no-edit window", 1, 5, {false, false, true, false, false, true}}),
-    [](const ::testing::TestParamInfo<LineMenuCase>& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    testing::CaseName<LineMenuCase>);
 
 TEST(LineMenu, AVoidTickedOnTheWindowTakesTheLineCommandsAway) {
     CommandSession t(1);
