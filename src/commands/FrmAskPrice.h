@@ -292,9 +292,10 @@ class FrmAskPrice {
     // NAVIGATION-BLOCK: the window's key events go to the controller; every key release is
     // passed to the host first.
     void WireKeyEvents();
-    // Every release goes to the host main window first; then the window's shortcuts:
-    // Ctrl+PageUp and Ctrl+PageDown press buttons 1 and 0, Ctrl+Enter runs button 4's action
-    // without moving the cursor, the context-menu key shows the line or the bill menu.
+    // Every release goes to the host main window first; unless a pop-up menu is shown, the
+    // window's shortcuts follow: Ctrl+PageUp and Ctrl+PageDown press buttons 1 and 0,
+    // Ctrl+Enter runs button 4's action without moving the cursor, the context-menu key shows
+    // the line or the bill menu.
     void Form_KeyUp(int KeyCode, int Shift);
     // The context-menu key: the line menu while the grid is the active control or the cursor
     // is in the grid, else the bill menu.

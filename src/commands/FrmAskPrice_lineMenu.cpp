@@ -4,7 +4,6 @@
 #include "platform/ui/CheckBox.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
-#include "shell/OnExit.h"
 
 namespace qv {
 
