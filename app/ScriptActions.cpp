@@ -95,6 +95,15 @@ void Resize(ScriptRunner& r, const ScriptLine& line) {
     r.OpenWindow(line.action).Form().UserResize(static_cast<int>(width), static_cast<int>(height));
 }
 
+// A pop-up menu the window showed (a right-click, the context-menu key) stays open for the
+// next menu choice or Escape.
+void KeepShownPopupOpen(ScriptRunner& r) {
+    const std::string menu = r.TakeShownPopup();
+    if (menu.empty() || !r.Window().Loaded()) return;
+    r.Out() << "popup " << menu << "\n";
+    r.KeepPopupOpen(menu);
+}
+
 // A key while a pop-up menu is open goes to the menu: Escape closes it, others do nothing.
 bool KeyToPopup(ScriptRunner& r, const ScriptLine& line, int code) {
     if (r.OpenPopup().empty()) return false;
@@ -133,15 +142,19 @@ void PressKey(ScriptRunner& r, const ScriptLine& line) {
             Malformed(line, "未知的修饰键 " + Shown(m));
     }
     qv::ui::Form& form = r.TopForm(line.action);
+    r.TakeShownPopup();
     switch (half) {
         case Half::Both:
-            return qv::ui::PressKey(form, code, shift);
+            qv::ui::PressKey(form, code, shift);
+            break;
         case Half::Down:
             qv::ui::KeyDown(form, code, shift);
-            return;
+            break;
         case Half::Up:
-            return qv::ui::KeyUp(form, code, shift);
+            qv::ui::KeyUp(form, code, shift);
+            break;
     }
+    KeepShownPopupOpen(r);
 }
 
 // The record with that id in the lookup list open on the bill; without one, in the next list
@@ -227,10 +240,7 @@ void Click(ScriptRunner& r, const ScriptLine& line) {
 void RightClick(ScriptRunner& r, const ScriptLine& line) {
     r.TakeShownPopup();
     Press(r, line, qv::ui::kRightButton);
-    const std::string menu = r.TakeShownPopup();
-    if (menu.empty() || !r.Window().Loaded()) return;
-    r.Out() << "popup " << menu << "\n";
-    r.KeepPopupOpen(menu);
+    KeepShownPopupOpen(r);
 }
 
 // Types over the whole text of the editor that has the focus.
@@ -285,23 +295,38 @@ void DeleteOrVoid(ScriptRunner& r, const ScriptLine& line) {
 
 // ---- the host's pop-up menus and batch window -------------------------------------------
 
-// The bill pop-up menu chooses item N: the menu a right-click left open, else the one the
-// window builds and shows now. An item not offered does nothing, and the transcript says so.
-void ChooseBillMenu(ScriptRunner& r, const ScriptLine& line) {
+// A pop-up menu of the host the script chooses from: its word in `menu WORD N`, the menu, its
+// item array, the event a chosen item raises, and how the window builds and shows it.
+struct PopupMenu {
+    const char* word;
+    const char* menu;
+    const char* items;
+    const char* event;
+    void (qv::FrmAskPrice::*show)();
+};
+
+constexpr PopupMenu kBillMenu{"bill", "mnuListEdit", "mnuListEditMenu", "ListEditMenu",
+                              &qv::FrmAskPrice::ShowEditMenu};
+constexpr PopupMenu kLineMenu{"line", "mnuListActivity", "mnuListActivityMenu", "ListActivityMenu",
+                              &qv::FrmAskPrice::ShowLineMenu};
+
+// The pop-up menu chooses item N: the menu a right-click or the context-menu key left open,
+// else the one the window builds and shows now. An item not offered does nothing, and the
+// transcript says so.
+void ChoosePopupItem(ScriptRunner& r, const ScriptLine& line, const PopupMenu& popup) {
     const int index = static_cast<int>(Number(line, 1, 0, INT_MAX));
     qv::FrmAskPrice& w = r.OpenWindow(line.action);
-    const std::string menu = "mnuListEdit";
-    if (r.OpenPopup() != menu) {
+    if (r.OpenPopup() != popup.menu) {
         r.ClosePopup();
         r.TakeShownPopup();
-        w.ShowEditMenu();
+        (w.*popup.show)();
         r.TakeShownPopup();
     } else {
         r.ClosePopup();
     }
-    auto& items = r.Session().Host().Main().MenuArray("mnuListEditMenu");
+    auto& items = r.Session().Host().Main().MenuArray(popup.items);
     const auto it = items.find(index);
-    const std::string shown = "menu bill " + line.args[1];
+    const std::string shown = "menu " + std::string(popup.word) + " " + line.args[1];
     if (it == items.end()) {
         r.Out() << shown << " -> 没有这个菜单项\n";
         return;
@@ -316,9 +341,8 @@ void ChooseBillMenu(ScriptRunner& r, const ScriptLine& line) {
         return;
     }
     r.Out() << "\n";
-    MainControl(r, line.action).RaiseEvent("ListEditMenu", index);
+    MainControl(r, line.action).RaiseEvent(popup.event, index);
 }
-
 
 // The next batch-print window prints these bills; "batch cancel" closes it.
 void QueueBatch(ScriptRunner& r, const ScriptLine& line) {
@@ -342,40 +366,10 @@ void Dump(ScriptRunner& r, const ScriptLine& line) {
     r.Out() << qv::BillWindowJson(r.Window()).dump(2) << "\n";
 }
 
-// Why the bill's lines may not change now ("" when they may): a closed, void or approved bill,
-// or a printed one the operator may not change.
-std::string LineCommandRefusal(qv::FrmAskPrice& window) {
-    qv::CAskPrice* c = window.clsAskPrice();
-    if (!c) return "询价单窗口尚未打开";
-    qv::BillControls& ui = window.Ui();
-    if (ui.Check(qv::check::kClosed).Value() == 1) return "单据已关闭";
-    if (ui.Check(qv::check::kVoid).Value() == 1) return "单据已作废";
-    if (ui.Status() == qv::status::kApproved) return "单据已审批";
-    if (c->blnIsPrinted() && !c->blnModifyPrintedBill())
-        return "单据已打印且无修改已打印单据的权限";
-    return "";
-}
-
-// The host's menus: `menu line N` runs line command N as the host does once the operator chose
-// item N of the line pop-up menu. The commands that change lines are refused, naming why, on a
-// bill whose lines may not change.
-void ChooseLineMenu(ScriptRunner& r, const ScriptLine& line) {
-    const int index = static_cast<int>(Number(line, 1, 0, 9));
-    qv::FrmAskPrice& window = r.OpenWindow(line.action);
-    const std::string item = "分录菜单第 " + line.args[1] + " 项";
-    if (index == 0 || index == 1 || index == 3 || index == 4) {
-        const std::string why = LineCommandRefusal(window);
-        if (!why.empty())
-            throw CommandError(kExitFailed, line.action + ": " + why + "，" + item + "不可用");
-    }
-    if (!MainControl(r, line.action).RaiseEvent("ListActivityMenu", index))
-        throw CommandError(kExitFailed, line.action + ": 窗口不响应" + item);
-}
-
 void ChooseMenu(ScriptRunner& r, const ScriptLine& line) {
-    if (line.args[0] == "bill") return ChooseBillMenu(r, line);
-    if (line.args[0] != "line") Malformed(line, "应为 menu bill N 或 menu line N");
-    ChooseLineMenu(r, line);
+    for (const PopupMenu* popup : {&kBillMenu, &kLineMenu})
+        if (line.args[0] == popup->word) return ChoosePopupItem(r, line, *popup);
+    Malformed(line, "应为 menu bill N 或 menu line N");
 }
 
 // How the next source-selection window closes: a kind (120 requisitions, 151 plans) and the

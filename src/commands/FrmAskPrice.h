@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,15 @@
 #include "store/RowValues.h"
 
 namespace qv {
+
+// The items of the host's line pop-up menu that start a line command.
+namespace lineitem {
+inline constexpr int kInsert = 0;
+inline constexpr int kDelete = 1;
+inline constexpr int kCopy = 3;
+inline constexpr int kPaste = 4;
+inline constexpr int kNumberQuery = 7;
+}  // namespace lineitem
 
 class FrmAskPrice {
   public:
@@ -270,8 +280,10 @@ class FrmAskPrice {
     // A mouse press first makes this window the host's active child.
     void ActivateOnMouse();
     // The line commands of the host's menus and of the line pop-up menu: 0 insert a line,
-    // 1 delete the current line, 3 copy it, 4 paste over it, 7 the number query form.
-    void ListActivityMenu(int intIndex);
+    // 1 delete the current line, 3 copy it, 4 paste over it, 7 the number query form. False
+    // (and nothing happens) when the line menu does not offer the item now; the totals are
+    // written again after every command.
+    bool ListActivityMenu(int intIndex);
     // Wires the host's line commands (EditInsLine, EditDelLine, ListActivityMenu).
     void WireLineCommands();
     // END-EDITING-BLOCK
@@ -279,7 +291,14 @@ class FrmAskPrice {
     // NAVIGATION-BLOCK: the window's key events go to the controller; every key release is
     // passed to the host first.
     void WireKeyEvents();
+    // Every release goes to the host main window first; unless a pop-up menu is shown, the
+    // window's shortcuts follow: Ctrl+PageUp and Ctrl+PageDown press buttons 1 and 0,
+    // Ctrl+Enter runs button 4's action without moving the cursor, the context-menu key shows
+    // the line or the bill menu.
     void Form_KeyUp(int KeyCode, int Shift);
+    // The context-menu key: the line menu while the grid is the active control or the cursor
+    // is in the grid, else the bill menu.
+    void ShowContextMenu();
     // END-NAVIGATION-BLOCK
 
     // ---- the orders made from the bill (sourcing/FrmAskPrice_sources.cpp) -----------------
@@ -297,6 +316,9 @@ class FrmAskPrice {
     bool IsHostActiveWindow() const;
     // Button 4: the host's order wizard for the bill shown.
     void MakeOrders();
+    // A key shortcut for button intIndex: its action, through the same gate as a click and
+    // only while the button is enabled, with the cursor left where it was.
+    void ButtonShortcut(int intIndex);
     // The bill menu's delete (and the host's EditDel through it): DeleteShownBill.
     void DeleteBillFromMenu();
     // The bill menu's copy and paste of the whole bill (the controller's bill clipboard).
@@ -315,6 +337,16 @@ class FrmAskPrice {
     // Runs item intIndex of the bill menu; false (and nothing happens) when the item is not
     // offered now. The totals are written again after every command.
     bool ListEditMenu(int intIndex);
+    // ---- the line pop-up menu (commands/FrmAskPrice_lineMenu.cpp) ------------------------
+    static constexpr int kLineMenuCount = 10;
+    // Caption, visibility and enabled state of each line menu item as the bill stands now;
+    // reads nothing that has an effect on the window.
+    std::array<shell::HostMenuItem, kLineMenuCount> LineMenuItems();
+    // Brings the host's main menu up to date and rebuilds mnuListActivityMenu.
+    void BuildLineMenu();
+    // Rebuilds the line pop-up menu and shows it; MenuVisible while it is shown.
+    void ShowLineMenu();
+
     // Bill menu 0: a new bill, unless the window already shows an untouched new one.
     void NewBillFromMenu();
     // Bill menu 9: the template's own column widths come back.
@@ -345,6 +377,17 @@ class FrmAskPrice {
   private:
     // Shows one of the host's pop-up menus; MenuVisible on every way out cleared again.
     void ShowPopup(const char* strMenu);
+    // Replaces items 1 and up of the host's menu array strArray with items (item 0 stays
+    // loaded and takes items[0]).
+    void PutOnHostMenu(const char* strArray, std::span<const shell::HostMenuItem> items);
+    // Items 0 and 1 take the looks of the host's strLook0 and strLook1, the separators that of
+    // mnuEditBar2; then every item takes its caption.
+    void DressMenuItems(std::span<shell::HostMenuItem> items, const char* strLook0,
+                        const char* strLook1, std::span<const int> separators,
+                        std::span<const char* const> captions);
+    // The click gate: a loaded window that is the host's active one, no click being handled,
+    // and the button enabled.
+    bool ButtonMayRun(int intIndex) const;
     // The button's action, after the click was let through.
     void RunButton(int intIndex);
     // The asking and refusing before a print; false when the print stops.

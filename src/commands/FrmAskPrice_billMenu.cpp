@@ -3,6 +3,7 @@
 #include "commands/FrmAskPrice.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
+#include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
 
 namespace qv {
@@ -57,15 +58,7 @@ std::array<shell::HostMenuItem, FrmAskPrice::kEditMenuCount> FrmAskPrice::EditMe
     const bool printedLocked = c.blnIsPrinted() && !c.blnModifyPrintedBill();
     const long op = ctx_.clsAccountBase ? ctx_.clsAccountBase->CurrentOperator().lngOperatorID : 0;
 
-    // The looks the host gives: new, delete and its separator.
-    if (ctx_.mainForm) {
-        auto& main = *ctx_.mainForm;
-        main.CopyMenuLook("mnuEditNew", items[item::kNew]);
-        main.CopyMenuLook("mnuEditDel", items[item::kDelete]);
-        for (int i : kSeparators) main.CopyMenuLook("mnuEditBar2", items[i]);
-    }
-    for (int i = 0; i < kEditMenuCount; ++i) items[i].strCaption = kCaptions[i];
-    for (int i : kSeparators) items[i].blnSeparator = true;
+    DressMenuItems(items, "mnuEditNew", "mnuEditDel", kSeparators, kCaptions);
 
     // Later rules override earlier ones.
     items[item::kPaste].blnEnabled = !approved;
@@ -88,15 +81,32 @@ std::array<shell::HostMenuItem, FrmAskPrice::kEditMenuCount> FrmAskPrice::EditMe
     return items;
 }
 
-void FrmAskPrice::BuildEditMenu() {
-    if (!ctx_.mainForm) return;
-    UpdateMainEditMenu();
-    auto& menu = ctx_.mainForm->MenuArray("mnuListEditMenu");
+void FrmAskPrice::DressMenuItems(std::span<shell::HostMenuItem> items, const char* strLook0,
+                                 const char* strLook1, std::span<const int> separators,
+                                 std::span<const char* const> captions) {
+    if (ctx_.mainForm) {
+        auto& main = *ctx_.mainForm;
+        main.CopyMenuLook(strLook0, items[0]);
+        main.CopyMenuLook(strLook1, items[1]);
+        for (int i : separators) main.CopyMenuLook("mnuEditBar2", items[i]);
+    }
+    for (std::size_t i = 0; i < items.size() && i < captions.size(); ++i)
+        items[i].strCaption = captions[i];
+    for (int i : separators) items[i].blnSeparator = true;
+}
+
+void FrmAskPrice::PutOnHostMenu(const char* strArray, std::span<const shell::HostMenuItem> items) {
+    auto& menu = ctx_.mainForm->MenuArray(strArray);
     // Item 0 stays; the others are made afresh.
     for (auto it = menu.begin(); it != menu.end();)
         it = it->first == 0 ? std::next(it) : menu.erase(it);
-    const auto items = EditMenuItems();
-    for (int i = 0; i < kEditMenuCount; ++i) menu[i] = items[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < items.size(); ++i) menu[static_cast<int>(i)] = items[i];
+}
+
+void FrmAskPrice::BuildEditMenu() {
+    if (!ctx_.mainForm) return;
+    shell::IgnoreFailure([&] { UpdateMainEditMenu(); });
+    shell::IgnoreFailure([&] { PutOnHostMenu("mnuListEditMenu", EditMenuItems()); });
 }
 
 void FrmAskPrice::ShowPopup(const char* strMenu) {

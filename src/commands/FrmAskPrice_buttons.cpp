@@ -30,11 +30,15 @@ bool FrmAskPrice::IsHostActiveWindow() const {
     return active && SameName(active->Name(), form_.Name());
 }
 
-void FrmAskPrice::cmdButton_Click(int intIndex) {
-    if (!controller_ || intIndex < 0 || intIndex >= button::kCount) return;
-    if (!IsHostActiveWindow() || blnCommandBusy) return;
+bool FrmAskPrice::ButtonMayRun(int intIndex) const {
+    if (!controller_ || intIndex < 0 || intIndex >= button::kCount) return false;
+    if (!IsHostActiveWindow() || blnCommandBusy) return false;
     // A button the window has disabled does nothing, whoever sends the click.
-    if (!controller_->cmdButtonEnabled(intIndex)) return;
+    return controller_->cmdButtonEnabled(intIndex);
+}
+
+void FrmAskPrice::cmdButton_Click(int intIndex) {
+    if (!ButtonMayRun(intIndex)) return;
     blnCommandBusy = true;
     shell::OnExit idle([this] { blnCommandBusy = false; });
     if (intIndex != button::kClose) controller_->cmdButton_Click(intIndex);
@@ -43,6 +47,13 @@ void FrmAskPrice::cmdButton_Click(int intIndex) {
     if (intIndex == button::kExecution || !controller_) return;
     qv::ui::DoEvents();
     if (controller_) controller_->ReSetFocus();
+}
+
+void FrmAskPrice::ButtonShortcut(int intIndex) {
+    if (!ButtonMayRun(intIndex)) return;
+    blnCommandBusy = true;
+    shell::OnExit idle([this] { blnCommandBusy = false; });
+    RunButton(intIndex);
 }
 
 void FrmAskPrice::RunButton(int intIndex) {

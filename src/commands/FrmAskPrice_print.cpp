@@ -102,6 +102,7 @@ void FrmAskPrice::BatchPrint() {
     UpdateMainEditMenu();
     if (ctx_.mainForm) ctx_.mainForm->SetToolBar(true);
     BuildEditMenu();
+    BuildLineMenu();
 }
 
 void FrmAskPrice::RereadPrintedState() {

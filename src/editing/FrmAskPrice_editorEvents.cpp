@@ -115,6 +115,11 @@ void FrmAskPrice::WireEditorEvents() {
         }
         c->GrdCol_Mouseup(button, shift, x, y);
     };
+    // A right release over the grid shows the line pop-up menu (the press took the editor's
+    // value and put the editor away).
+    grid.OnMouseUp = [this](int button, int, int, int) {
+        if (button == kRightButton) ShowLineMenu();
+    };
 
     // The note.
     form_.Array<Label>(ctl::kMemo).Bind([c](Label& l) {

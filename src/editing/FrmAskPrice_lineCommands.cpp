@@ -8,27 +8,26 @@
 
 namespace qv {
 
-namespace line {
-constexpr int kInsert = 0;
-constexpr int kDelete = 1;
-constexpr int kCopy = 3;
-constexpr int kPaste = 4;
-constexpr int kNumberQuery = 7;
-}  // namespace line
-
 void FrmAskPrice::WireLineCommands() {
     if (!mclsMainControl) return;
-    mclsMainControl->EditInsLine = [this] { ListActivityMenu(line::kInsert); };
-    mclsMainControl->EditDelLine = [this] { ListActivityMenu(line::kDelete); };
+    mclsMainControl->EditInsLine = [this] { ListActivityMenu(lineitem::kInsert); };
+    mclsMainControl->EditDelLine = [this] { ListActivityMenu(lineitem::kDelete); };
     mclsMainControl->ListActivityMenu = [this](int index) { ListActivityMenu(index); };
 }
 
-void FrmAskPrice::ListActivityMenu(int intIndex) {
-    if (!controller_) return;
+bool FrmAskPrice::ListActivityMenu(int intIndex) {
+    if (!controller_ || intIndex < 0 || intIndex >= kLineMenuCount) return false;
+    // The host's line entries and the pop-up menu's items run only while the menu offers them.
+    const shell::HostMenuItem offered = LineMenuItems()[static_cast<std::size_t>(intIndex)];
+    if (!offered.blnVisible || !offered.blnEnabled || offered.blnSeparator) return false;
     CAskPrice& c = *controller_;
+    // Whatever the command did, the totals show the lines as they are now.
+    shell::OnExit totals([this] {
+        if (controller_) controller_->WriteTotal();
+    });
     auto& grid = Ui().Grid();
     switch (intIndex) {
-        case line::kInsert:
+        case lineitem::kInsert:
             if (!c.blnRowsMayChange()) break;
             c.SaveInputCtr();
             c.InsertARow(true, true);
@@ -38,7 +37,7 @@ void FrmAskPrice::ListActivityMenu(int intIndex) {
             }
             c.grdCol_EnterCell();
             break;
-        case line::kDelete:
+        case lineitem::kDelete:
             if (!c.blnRowsMayChange()) break;
             if (c.ShowMsgOther(form_.hWnd(), "您确实要删除该条询价单的分录吗？",
                                msgflag::kYesNoQuestionNoDefault, "删除分录") != answer::kYes)
@@ -47,19 +46,19 @@ void FrmAskPrice::ListActivityMenu(int intIndex) {
             // takes it out of the flow then, so a window closed unsaved leaves it as it was.
             if (c.blnDeleteARow(grid.Row())) c.grdCol_EnterCell();
             break;
-        case line::kCopy:
+        case lineitem::kCopy:
             c.CopyARow();
             break;
-        case line::kPaste:
+        case lineitem::kPaste:
             c.PasteARow();
             break;
-        case line::kNumberQuery:
+        case lineitem::kNumberQuery:
             if (ctx_.clsPublicForm) ctx_.clsPublicForm->ShowReceiptNoForm(Ui().ReceiptType());
             break;
         default:
-            break;  // separators and hidden items
+            break;
     }
-    c.WriteTotal();
+    return true;
 }
 
 }  // namespace qv

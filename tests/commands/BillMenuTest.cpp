@@ -75,12 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                .bill = 6,
                                .sql = Without(1, 1560),
                                .expected = {true, true, true, true, false}}),
-    [](const ::testing::TestParamInfo<MenuCase>& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    testing::CaseName<MenuCase>);
 
 TEST(BillMenu, BuildingItPutsTheItemsOnTheHostsMenu) {
     CommandSession t(1);

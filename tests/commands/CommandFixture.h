@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,6 +81,16 @@ struct CommandSession {
     DemoAccountSet::Session s;
     std::filesystem::path dir;
 };
+
+// A parameterised case's test name: its `name` with every character but letters and digits
+// turned into '_'.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+}
 
 // SQL that takes a right from an operator.
 inline std::string Without(long operatorId, long rightId) {

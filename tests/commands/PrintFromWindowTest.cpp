@@ -125,6 +125,8 @@ TEST(PrintFromWindow, BatchPrintSavesFirstAndTheShownBillRereadsItsMark) {
     t.ui().Memo(memo::kNote).SetCaption("批量打印前的修改");
     t.c().blnIsChanged = true;
     t.host().Dialogs().QueueBatchChoice({6, 8});
+    auto& lineMenu = t.host().Main().MenuArray("mnuListActivityMenu");
+    lineMenu[0].strCaption = "left from before the print";
     t.w().mclsMainControl->RaiseEvent("FilePrintReceipt");
     EXPECT_EQ(t.conn().QueryText("SELECT strNote FROM AskPrice WHERE lngAskPriceID = 6"),
               "批量打印前的修改");
@@ -134,6 +136,8 @@ TEST(PrintFromWindow, BatchPrintSavesFirstAndTheShownBillRereadsItsMark) {
     EXPECT_FALSE(t.c().blnIsChanged);
     EXPECT_EQ(t.Stored(8, "blnIsPrinted"), 1);
     EXPECT_EQ(t.host().Main().MenuArray("mnuListEditMenu").size(), 17u) << "menu rebuilt";
+    EXPECT_EQ(lineMenu.size(), 10u);
+    EXPECT_EQ(lineMenu[0].strCaption, "插入分录(&I)") << "line menu rebuilt";
 }
 
 TEST(PrintFromWindow, WhatCannotBeSeenCannotBePrinted) {

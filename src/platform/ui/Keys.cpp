@@ -8,7 +8,7 @@ namespace qv::ui {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 24> kNames{{
+constexpr std::array<std::pair<std::string_view, int>, 27> kNames{{
     {"Backspace", keys::kBack},    {"Back", keys::kBack},     {"Tab", keys::kTab},
     {"Enter", keys::kReturn},      {"Return", keys::kReturn}, {"Shift", keys::kShift},
     {"Ctrl", keys::kControl},      {"Alt", keys::kMenu},      {"Escape", keys::kEscape},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<std::string_view, int>, 24> kNames{{
     {"Left", keys::kLeft},         {"Up", keys::kUp},         {"Right", keys::kRight},
     {"Down", keys::kDown},         {"Insert", keys::kInsert}, {"Delete", keys::kDelete},
     {"Del", keys::kDelete},        {"PgUp", keys::kPageUp},   {"PgDn", keys::kPageDown},
+    {"Apps", keys::kApps},         {"Context", keys::kApps},  {"ContextMenu", keys::kApps},
 }};
 
 bool SameNoCase(std::string_view a, std::string_view b) {

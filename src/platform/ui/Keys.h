@@ -25,8 +25,9 @@ constexpr int kRight = 39;
 constexpr int kDown = 40;
 constexpr int kInsert = 45;
 constexpr int kDelete = 46;
-constexpr int k0 = 48;  // '0'..'9' are 48..57
-constexpr int kA = 65;  // 'A'..'Z' are 65..90
+constexpr int k0 = 48;     // '0'..'9' are 48..57
+constexpr int kA = 65;     // 'A'..'Z' are 65..90
+constexpr int kApps = 93;  // the context-menu key
 constexpr int kNumpad0 = 96;
 constexpr int kF1 = 112;  // F1..F12 are 112..123
 constexpr int kF2 = 113;
@@ -44,7 +45,8 @@ constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kMiddleButton = 4;
 
-// "Enter", "Tab", "Esc", "F2", "PageDown", "A", "7", ... (any letter case); 0 when unknown.
+// "Enter", "Tab", "Esc", "F2", "PageDown", "Apps" (the context-menu key), "A", "7", ... (any
+// letter case); 0 when unknown.
 int KeyCodeFromName(std::string_view name);
 // The name KeyCodeFromName reads back; "Key<n>" for codes without a name.
 std::string KeyName(int keyCode);
