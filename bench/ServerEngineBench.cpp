@@ -1,7 +1,8 @@
 // The bill on the server engine beside the bare server doing the same rows: saving a new bill
 // of 1,000 lines beside COPY of its header and lines; opening it beside reading its lines with
-// one bare statement. Times are wall-clock (the server works in processes of its own); each
-// reports layer/bare as "ratio" (the median of paired iterations, bench/PairTimer.h).
+// one bare statement, prepared once like the layer's own. Times are wall-clock (the server works
+// in processes of its own); each reports layer/bare as "ratio" (the median of paired
+// iterations, bench/PairTimer.h).
 //
 // Needs QV_BENCH_PG_URL: the connection string of a server whose user may create databases;
 // the benchmark works in a database of its own, dropped at the end.
@@ -137,12 +138,21 @@ void BM_ServerInsertNewBill(benchmark::State& state) {
 }
 BENCHMARK(BM_ServerInsertNewBill)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(7);
 
+// The bare read's statement, prepared once on the connection as the layer prepares its own.
+constexpr const char* kBareLines = "qv_bare_lines";
+
+void PrepareBare(PGconn* pg) {
+    PGresult* r = PQprepare(pg, kBareLines, qv::store::kStoredLinesSql, 1, nullptr);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    Check(ok, PQerrorMessage(pg));
+}
+
 // Every column of every line with one bare statement, read as text.
 double ReadBare(PGconn* pg, long id) {
     const std::string text = std::to_string(id);
     const char* values[] = {text.c_str()};
-    PGresult* r =
-        PQexecParams(pg, qv::store::kStoredLinesSql, 1, nullptr, values, nullptr, nullptr, 0);
+    PGresult* r = PQexecPrepared(pg, kBareLines, 1, values, nullptr, nullptr, 0);
     Check(PQresultStatus(r) == PGRES_TUPLES_OK, PQerrorMessage(pg));
     double sum = 0;
     for (int row = 0; row < PQntuples(r); ++row)
@@ -159,6 +169,8 @@ void BM_ServerOpenStoredBill(benchmark::State& state) {
         Check(f.Window().SaveBill(), "the bill was not saved");
         const long id = f.C().lngNowID;
         f.component->ShowOldBill(id);
+        PrepareBare(f.conn->Handle());
+        ReadBare(f.conn->Handle(), id);
         qv::bench::PairTimer timer(qv::bench::Wall);
         for (auto _ : state)
             timer.Time([&] { f.component->ShowOldBill(id); },
