@@ -161,27 +161,49 @@ double ReadBare(PGconn* pg, long id) {
     return sum;
 }
 
-void BM_ServerOpenStoredBill(benchmark::State& state) {
+// Times opening a stored bill of n lines beside the bare read of its lines; `open` is what the
+// benchmark opens (the whole window, or the layer's forward read alone).
+template <class Open>
+void TimeOpening(benchmark::State& state, const char* unit, Open open) {
     const int n = static_cast<int>(state.range(0));
     try {
         Fixture f;
         f.FillNewBill(n);
         Check(f.Window().SaveBill(), "the bill was not saved");
         const long id = f.C().lngNowID;
-        f.component->ShowOldBill(id);
+        open(f, id);
         PrepareBare(f.conn->Handle());
         ReadBare(f.conn->Handle(), id);
         qv::bench::PairTimer timer(qv::bench::Wall);
         for (auto _ : state)
-            timer.Time([&] { f.component->ShowOldBill(id); },
+            timer.Time([&] { open(f, id); },
                        [&] { benchmark::DoNotOptimize(ReadBare(f.conn->Handle(), id)); });
         if (!qv::ui::MessageBoxService::Instance().Records().empty())
             state.SkipWithError("a message box was shown");
-        timer.Report(state, "open_ms", "bare_ms", 1000);
+        timer.Report(state, unit, "bare_ms", 1000);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
 }
+
+void BM_ServerOpenStoredBill(benchmark::State& state) {
+    TimeOpening(state, "open_ms", [](Fixture& f, long id) { f.component->ShowOldBill(id); });
+}
 BENCHMARK(BM_ServerOpenStoredBill)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// The layer's share of opening: the same lines through the forward read, every cell read as
+// text as the bare read measures it, without the window's work per line.
+void BM_ServerReadStoredLines(benchmark::State& state) {
+    TimeOpening(state, "read_ms", [](Fixture& f, long id) {
+        std::size_t bytes = 0;
+        f.conn->QueryEach(qv::store::kStoredLinesSql, {qv::db::Id(id)},
+                          [&](const qv::db::Row& row) {
+                              for (std::size_t c = 0; c < row.ColumnCount(); ++c)
+                                  bytes += row.GetText(c).size();
+                          });
+        benchmark::DoNotOptimize(bytes);
+    });
+}
+BENCHMARK(BM_ServerReadStoredLines)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
