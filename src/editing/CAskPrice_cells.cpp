@@ -88,4 +88,18 @@ std::string CAskPrice::strGrdCell(long lngRow, long lngCol, bool blnBackRowCol) 
     return negative && !text.empty() ? "-" + text : text;
 }
 
+// The number strGrdCell gives as text. Most cells (no thousands separator, not shown as
+// negative) are read where they stand, without a copy: the save and the checks read every line.
+double CAskPrice::CellNumber(long lngRow, long lngCol) {
+    if (!frm_) return 0;
+    auto& grid = Ui().Grid();
+    if (!InsideGrid(grid, lngRow, lngCol)) return 0;
+    const int row = static_cast<int>(lngRow), col = static_cast<int>(lngCol);
+    const std::string& shown = grid.TextMatrix(row, col);
+    if (shown.find(',') == std::string::npos &&
+        (shown.empty() || !IsNumberColumn(lngCol) || grid.CellForeColorAt(row, col) != kNegative))
+        return text::TextToDbl(shown);
+    return text::TextToDbl(strGrdCell(lngRow, lngCol, true));
+}
+
 }  // namespace qv

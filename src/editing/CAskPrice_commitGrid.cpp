@@ -136,8 +136,7 @@ void CAskPrice::TakeItem(long lngRow, long lngItemID, const std::string& strText
     const long partner = ui.PartnerId();
     WritePackSpec(lngItemID, unit, lngRow);
     WriteClientItemInfo(lngItemID, partner, lngRow);
-    WriteClientOtherInfo(lngItemID, partner,
-                         text::TextToDbl(strGrdCell(lngRow, gridcol::kQuantityHigh, true)), lngRow);
+    WriteClientOtherInfo(lngItemID, partner, CellNumber(lngRow, gridcol::kQuantityHigh), lngRow);
 
     // The partner's discount rate.
     const db::ResultSet rs = ctx_.clsAccountBase->AccountConnection().Query(

@@ -295,6 +295,8 @@ class CAskPrice {
     // stays.
     void WriteNumberCell(long lngRow, long lngCol, std::string strNumber);
     std::string strGrdCell(long lngRow, long lngCol, bool blnBackRowCol);
+    // The number of a cell as strGrdCell shows it (0 outside the grid or for no number).
+    double CellNumber(long lngRow, long lngCol);
     // Called after every change that may change column totals (the totals row draws them).
     void WriteTotal();
 
@@ -439,7 +441,6 @@ class CAskPrice {
     long ScaledPriceColumn() const;
     // The item's nature computes tax the other way (for a line without the item's record).
     bool ItemOfOtherTaxNature(long lngItemID);
-    double CellNumber(long lngRow, long lngCol);
 
     std::array<ItemCustom, gridcol::kCustomCount> itemCustoms_{};
     // Department and staff of the last rebuild of the item list (none before the first).

@@ -17,8 +17,8 @@ bool CAskPrice::blnIsPriceTaxCheck() {
 
     // The editor's text is the price the line is about to take.
     const bool onPrice = lngOldCol == gridcol::kPriceTax || lngOldCol == gridcol::kPrice;
-    const double value = onPrice ? text::TextToDbl(TextOfCtrInput())
-                                 : text::TextToDbl(strGrdCell(lngOldRow, gridcol::kPriceTax, true));
+    const double value =
+        onPrice ? text::TextToDbl(TextOfCtrInput()) : CellNumber(lngOldRow, gridcol::kPriceTax);
     long column = 0;
     const char* what = nullptr;
     if (grid.ColWidth(gridcol::kPriceTax) > 0) {

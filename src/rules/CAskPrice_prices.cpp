@@ -99,10 +99,6 @@ std::string CAskPrice::PriceText(double dblPrice) const {
     return text::TextToDbl(shown) == 0 ? " " : shown;
 }
 
-double CAskPrice::CellNumber(long lngRow, long lngCol) {
-    return text::TextToDbl(strGrdCell(lngRow, lngCol, true));
-}
-
 bool CAskPrice::ItemOfOtherTaxNature(long lngItemID) {
     if (!ctx_.clsAccountBase) return false;
     return ctx_.clsAccountBase->AccountConnection().QueryLong(

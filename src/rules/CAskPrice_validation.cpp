@@ -230,8 +230,7 @@ bool CAskPrice::LineValid(long lngRow) {
     if (text::Trim(grid.TextMatrix(r, gridcol::kQuantityHigh)).empty())
         return refuse("行数量不能为空，请输入！", msgflag::kOkExclamation, kInputError,
                       gridcol::kQuantityHigh);
-    if (grid.ColWidth(gridcol::kPriceTax) == 0 &&
-        !(text::TextToDbl(strGrdCell(lngRow, gridcol::kPrice, true)) > 0))
+    if (grid.ColWidth(gridcol::kPriceTax) == 0 && !(CellNumber(lngRow, gridcol::kPrice) > 0))
         return refuse("行不含税单价必须大于0，请输入！", msgflag::kOkExclamation, kInputError,
                       gridcol::kPrice);
     return true;

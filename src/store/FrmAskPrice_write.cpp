@@ -144,7 +144,7 @@ void FrmAskPrice::WriteLineColumns(store::RowValues& row, long r) {
     const int rr = static_cast<int>(r);
     const auto raw = [&](int col) -> const std::string& { return grid.TextMatrix(rr, col); };
     const auto cell = [&](int col) { return c.strGrdCell(r, col, true); };
-    const auto number = [&](int col) { return text::TextToDbl(cell(col)); };
+    const auto number = [&](int col) { return c.CellNumber(r, col); };
     const auto id = [&](int col) { return std::int64_t{text::TextToLng(raw(col))}; };
 
     const long unitId = text::TextToLng(raw(gridcol::kUnitId));

@@ -17,7 +17,26 @@ std::uint32_t KeyOf(const char* name) {
 
 }  // namespace
 
+void RowValues::Clear() {
+    if (!inLayout_ || columns_.size() != layout_.size()) {
+        layout_.clear();
+        for (const auto& column : columns_) layout_.push_back(column.first);
+        layoutKeys_ = keys_;
+    }
+    columns_.clear();
+    keys_.clear();
+    inLayout_ = true;
+}
+
 void RowValues::Set(const char* column, db::Value value) {
+    // The same column (the same name) in the same place as in the last row: not set before.
+    const std::size_t next = columns_.size();
+    if (inLayout_ && next < layout_.size() && layout_[next] == column) {
+        columns_.emplace_back(column, std::move(value));
+        keys_.push_back(layoutKeys_[next]);
+        return;
+    }
+    inLayout_ = false;
     const std::uint32_t key = KeyOf(column);
     for (std::size_t i = 0; i < keys_.size(); ++i)
         if (keys_[i] == key && std::strcmp(columns_[i].first, column) == 0) {

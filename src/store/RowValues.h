@@ -23,16 +23,20 @@ class RowValues {
     // The value of a column set before (nullptr when it was not set).
     const db::Value* Find(const char* column) const;
     const std::vector<std::pair<const char*, db::Value>>& Columns() const { return columns_; }
-    void Clear() {
-        columns_.clear();
-        keys_.clear();
-    }
+    // Empties the row. The next row set in the same order (the lines of a bill) is set without
+    // looking for each column among the others.
+    void Clear();
 
   private:
     std::vector<std::pair<const char*, db::Value>> columns_;
     // A short hash of each column's name, beside columns_, so that a column is looked for
     // among the others without comparing every name.
     std::vector<std::uint32_t> keys_;
+    // The columns of the last row cleared, in order, each set once.
+    std::vector<const char*> layout_;
+    std::vector<std::uint32_t> layoutKeys_;
+    // Every column so far was set in the place the last row had it.
+    bool inLayout_ = true;
 };
 
 // INSERT INTO table (columns) VALUES ($1, …).

@@ -1,6 +1,7 @@
 #include "platform/text/TextConvert.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -27,8 +28,12 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(b, e - b));
 }
 
-double TextToDbl(std::string_view text) {
-    const std::string s = RemoveChar(Trim(text), ",");
+namespace {
+
+// The number at the start of s (no spaces, no thousands separators): an optional sign, digits
+// with an optional decimal part, and an exponent only when digits follow it; 0 without digits
+// or when the number is out of range.
+double LeadingNumber(std::string_view s) {
     std::size_t i = 0;
     auto digit = [&](std::size_t k) {
         return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]));
@@ -41,7 +46,6 @@ double TextToDbl(std::string_view text) {
         while (digit(i)) ++i, ++digits;
     }
     if (digits == 0) return 0.0;
-    // An exponent counts only when digits follow it.
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t k = i + 1;
         if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
@@ -50,8 +54,30 @@ double TextToDbl(std::string_view text) {
             i = k;
         }
     }
-    const double v = std::strtod(s.substr(0, i).c_str(), nullptr);
+    // from_chars reads the same decimal text as the C library, without a leading plus.
+    const std::size_t from = s[0] == '+' ? 1 : 0;
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(s.data() + from, s.data() + i, v);
+    if (ec != std::errc() || end != s.data() + i) return 0.0;
     return std::isfinite(v) ? v : 0.0;
+}
+
+}  // namespace
+
+double TextToDbl(std::string_view text) {
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    // Numbers are read many times per line: short ones without a heap copy.
+    char buffer[64];
+    std::size_t n = 0;
+    for (std::size_t k = b; k < e; ++k) {
+        if (text[k] == ',') continue;
+        if (n == sizeof buffer) return LeadingNumber(RemoveChar(text.substr(b, e - b), ","));
+        buffer[n++] = text[k];
+    }
+    return LeadingNumber(std::string_view(buffer, n));
 }
 
 long TextToLng(std::string_view text) {

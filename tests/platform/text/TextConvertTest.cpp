@@ -1,5 +1,8 @@
 // Operator text read as numbers and dates: never an exception, a non-number counts as 0.
 #include <gtest/gtest.h>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/text/DateText.h"
 #include "platform/text/TextConvert.h"
@@ -18,6 +21,22 @@ TEST(TextConvert, TextToDblReadsTheLeadingNumber) {
         {"1e999", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextToDbl(c.text), c.expected) << c.text;
+}
+
+// The value read is the C library's, to the last bit, whatever the text's length.
+TEST(TextConvert, TextToDblIsExactlyTheLibraryValue) {
+    const std::string longWhole = "1," + std::string(80, '0');  // past any short buffer
+    const std::string longFraction = "0." + std::string(70, '3') + "x";
+    for (const std::string text :
+         {"1.946903", "2.675", "0.30000000000000004", "1.", "+.5", "-0", "4.9e-324", "1e-400",
+          "9007199254740993", "1.5e+3", longWhole.c_str(), longFraction.c_str()}) {
+        std::string plain;
+        for (const char ch : text)
+            if (ch != ',') plain += ch;
+        const double expected = std::strtod(plain.c_str(), nullptr);
+        EXPECT_EQ(std::signbit(TextToDbl(text)), std::signbit(expected)) << text;
+        EXPECT_EQ(TextToDbl(text), expected) << text;
+    }
 }
 
 TEST(TextConvert, TextToLngRoundsHalfAwayFromZero) {
