@@ -1,7 +1,8 @@
 // The bill on the server engine beside the bare server doing the same rows: saving a new bill
 // of 1,000 lines beside COPY of its header and lines; opening it beside reading its lines with
-// one bare statement. Times are wall-clock (the server works in processes of its own); each
-// reports layer/bare as "ratio" (the median of paired iterations, bench/PairTimer.h).
+// one bare statement, prepared once like the layer's own. Times are wall-clock (the server works
+// in processes of its own); each reports layer/bare as "ratio" (the median of paired
+// iterations, bench/PairTimer.h).
 //
 // Needs QV_BENCH_PG_URL: the connection string of a server whose user may create databases;
 // the benchmark works in a database of its own, dropped at the end.
@@ -137,12 +138,21 @@ void BM_ServerInsertNewBill(benchmark::State& state) {
 }
 BENCHMARK(BM_ServerInsertNewBill)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(7);
 
+// The bare read's statement, prepared once on the connection as the layer prepares its own.
+constexpr const char* kBareLines = "qv_bare_lines";
+
+void PrepareBare(PGconn* pg) {
+    PGresult* r = PQprepare(pg, kBareLines, qv::store::kStoredLinesSql, 1, nullptr);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    Check(ok, PQerrorMessage(pg));
+}
+
 // Every column of every line with one bare statement, read as text.
 double ReadBare(PGconn* pg, long id) {
     const std::string text = std::to_string(id);
     const char* values[] = {text.c_str()};
-    PGresult* r =
-        PQexecParams(pg, qv::store::kStoredLinesSql, 1, nullptr, values, nullptr, nullptr, 0);
+    PGresult* r = PQexecPrepared(pg, kBareLines, 1, values, nullptr, nullptr, 0);
     Check(PQresultStatus(r) == PGRES_TUPLES_OK, PQerrorMessage(pg));
     double sum = 0;
     for (int row = 0; row < PQntuples(r); ++row)
@@ -151,25 +161,49 @@ double ReadBare(PGconn* pg, long id) {
     return sum;
 }
 
-void BM_ServerOpenStoredBill(benchmark::State& state) {
+// Times opening a stored bill of n lines beside the bare read of its lines; `open` is what the
+// benchmark opens (the whole window, or the layer's forward read alone).
+template <class Open>
+void TimeOpening(benchmark::State& state, const char* unit, Open open) {
     const int n = static_cast<int>(state.range(0));
     try {
         Fixture f;
         f.FillNewBill(n);
         Check(f.Window().SaveBill(), "the bill was not saved");
         const long id = f.C().lngNowID;
-        f.component->ShowOldBill(id);
+        open(f, id);
+        PrepareBare(f.conn->Handle());
+        ReadBare(f.conn->Handle(), id);
         qv::bench::PairTimer timer(qv::bench::Wall);
         for (auto _ : state)
-            timer.Time([&] { f.component->ShowOldBill(id); },
+            timer.Time([&] { open(f, id); },
                        [&] { benchmark::DoNotOptimize(ReadBare(f.conn->Handle(), id)); });
         if (!qv::ui::MessageBoxService::Instance().Records().empty())
             state.SkipWithError("a message box was shown");
-        timer.Report(state, "open_ms", "bare_ms", 1000);
+        timer.Report(state, unit, "bare_ms", 1000);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
 }
+
+void BM_ServerOpenStoredBill(benchmark::State& state) {
+    TimeOpening(state, "open_ms", [](Fixture& f, long id) { f.component->ShowOldBill(id); });
+}
 BENCHMARK(BM_ServerOpenStoredBill)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// The layer's share of opening: the same lines through the forward read, every cell read as
+// text as the bare read measures it, without the window's work per line.
+void BM_ServerReadStoredLines(benchmark::State& state) {
+    TimeOpening(state, "read_ms", [](Fixture& f, long id) {
+        std::size_t bytes = 0;
+        f.conn->QueryEach(qv::store::kStoredLinesSql, {qv::db::Id(id)},
+                          [&](const qv::db::Row& row) {
+                              for (std::size_t c = 0; c < row.ColumnCount(); ++c)
+                                  bytes += row.GetText(c).size();
+                          });
+        benchmark::DoNotOptimize(bytes);
+    });
+}
+BENCHMARK(BM_ServerReadStoredLines)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace

@@ -91,18 +91,18 @@ void InsertRow(db::Connection& conn, const char* table, const RowValues& row) {
 void RowInserter::Insert(const RowValues& row) {
     const auto& columns = row.Columns();
     const bool same =
-        columns.size() == columns_.size() &&
+        insert_ && columns.size() == columns_.size() &&
         std::equal(columns.begin(), columns.end(), columns_.begin(),
                    [](const auto& column, const char* name) { return column.first == name; });
     if (!same) {
-        sql_ = InsertSql(table_, row);
         columns_.clear();
         for (const auto& column : columns) columns_.push_back(column.first);
+        insert_ =
+            conn_.InsertInto(table_, std::vector<std::string>(columns_.begin(), columns_.end()));
     }
     params_.resize(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) params_[i] = columns[i].second;
-    // Nothing waits for the answer: many lines of a save travel together.
-    db::Write(conn_, sql_, params_);
+    insert_->Insert(params_);
 }
 
 std::int64_t UpdateRow(db::Connection& conn, const char* table, const RowValues& row,

@@ -3,6 +3,7 @@
 // insert or update such a row. Column and table names are the store's own constants; every
 // value is bound.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,9 +42,9 @@ class RowValues {
 // INSERT INTO table (columns) VALUES ($1, …).
 void InsertRow(db::Connection& conn, const char* table, const RowValues& row);
 
-// Inserts many rows into one table (the lines of a bill): the statement is written once and
-// run again, bound to each row's values, while the rows set the same columns in the same
-// order; a row of other columns gets its own statement.
+// Inserts many rows into one table (the lines of a bill) through the connection's bulk insert
+// (see db::Connection::InsertInto), while the rows set the same columns in the same order; a
+// row of other columns starts another.
 class RowInserter {
   public:
     RowInserter(db::Connection& conn, const char* table) : conn_(conn), table_(table) {}
@@ -52,8 +53,8 @@ class RowInserter {
   private:
     db::Connection& conn_;
     const char* table_;
-    std::vector<const char*> columns_;  // the columns the statement names, in order
-    std::string sql_;
+    std::vector<const char*> columns_;  // the columns of the rows going in, in order
+    std::unique_ptr<db::RowInsert> insert_;
     db::Params params_;
 };
 // UPDATE table SET column = $n, … WHERE keyColumn = $k; the number of rows changed.

@@ -31,6 +31,8 @@ TEST(SaveBill, ANewBillIsStoredWithItsLinesAndItsNumberIsUsed) {
     t.ui().Field(field::kContractNo).SetCaption(hostile);
     const std::string quoted = "a'b -- c; \"询价\"";  // within the 30 characters of a reserve
     t.grid().SetTextMatrix(1, gridcol::kReserve1, quoted);
+    const std::string delimiters = "制表\t反斜\\N\\.换行\n回车\r";  // what separates stored rows
+    t.grid().SetTextMatrix(1, gridcol::kReserve2, delimiters);
     std::string note;
     for (int i = 0; i < 100; ++i) note += "询";
     t.ui().Memo(memo::kNote).SetCaption(note);
@@ -57,7 +59,7 @@ TEST(SaveBill, ANewBillIsStoredWithItsLinesAndItsNumberIsUsed) {
 
     const db::ResultSet lines = t.conn().Query(
         "SELECT lngAskPriceDetailID, lngRowID, lngItemID, lngTaxID, dblQuantityHigh, dblPriceTax,"
-        " strReserve1 FROM AskPriceDetail WHERE lngAskPriceID = $1",
+        " strReserve1, strReserve2 FROM AskPriceDetail WHERE lngAskPriceID = $1",
         {db::Id(id)});
     ASSERT_EQ(lines.RowCount(), 1u);
     EXPECT_EQ(lines.GetLong("lngRowID"), 1);
@@ -65,6 +67,7 @@ TEST(SaveBill, ANewBillIsStoredWithItsLinesAndItsNumberIsUsed) {
     EXPECT_DOUBLE_EQ(lines.GetDouble("dblQuantityHigh"), 10);
     EXPECT_DOUBLE_EQ(lines.GetDouble("dblPriceTax"), 1.13);
     EXPECT_EQ(lines.GetText("strReserve1"), quoted);
+    EXPECT_EQ(lines.GetText("strReserve2"), delimiters);
     EXPECT_EQ(t.grid().TextMatrix(1, gridcol::kLineId),
               std::to_string(lines.GetLong("lngAskPriceDetailID")));
     EXPECT_EQ(BookState(t.conn(), 12, "XJ", 3), 2);  // used
@@ -331,20 +334,40 @@ TEST(SaveBill, CancellingTheSavePromptBeforeANewBillKeepsTheShownBillsDate) {
               "2026-12-01");
 }
 
-// A master record gone between the checks and the write (another workstation removed it):
-// the database refuses the new bill, nothing of it is stored, and the operator reads which
-// record to choose again.
-TEST(SaveBill, AMasterRecordMissingAtTheWriteNamesItsKindAndStoresNothing) {
-    SaveSession t;
-    t.FillNewBill();
-    const std::string store = qv::testing::StoreSnapshot(t.conn());
-    t.ui().SetTemplateId(999);
-    EXPECT_FALSE(t.w().SaveBill());
-    EXPECT_EQ(t.LastBox(), "模板选择错误，不能存盘！");
-    EXPECT_EQ(t.Boxes().back().title, "存盘失败");
-    EXPECT_EQ(t.c().lngNowID, 0);
-    EXPECT_TRUE(t.c().blnIsChanged);
-    EXPECT_EQ(qv::testing::StoreSnapshot(t.conn()), store);
+// A master record gone between the checks and the write (another workstation removed it), or
+// a line id already taken: the database refuses the new bill at its header or at its lines,
+// nothing of it is stored, and the operator reads why.
+TEST(SaveBill, TheDatabaseRefusingTheWriteNamesWhyAndStoresNothing) {
+    struct Case {
+        const char* name;
+        void (*spoil)(SaveSession&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {.name = "template gone",
+         .spoil = [](SaveSession& t) { t.ui().SetTemplateId(999); },
+         .message = "模板选择错误，不能存盘！"},
+        {.name = "line ids taken",
+         .spoil =
+             [](SaveSession& t) {
+                 t.conn().Execute("UPDATE TableID SET lngLastID = 0 WHERE strTableName = $1",
+                                  {std::string("AskPriceDetail")});
+             },
+         .message = "单据号重复，不能存盘！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveSession t;
+        t.FillNewBill();
+        c.spoil(t);
+        const std::string store = qv::testing::StoreSnapshot(t.conn());
+        EXPECT_FALSE(t.w().SaveBill());
+        EXPECT_EQ(t.LastBox(), c.message);
+        EXPECT_EQ(t.Boxes().back().title, "存盘失败");
+        EXPECT_EQ(t.c().lngNowID, 0);
+        EXPECT_TRUE(t.c().blnIsChanged);
+        EXPECT_EQ(qv::testing::StoreSnapshot(t.conn()), store);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/db/Connection.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/db/DbError.h"
 #include "platform/db/PgConnection.h"
 #include "platform/db/Portable.h"
@@ -34,6 +37,50 @@ std::size_t Connection::QueryEach(std::string_view sql, const Params& params,
     std::size_t n = 0;
     for (; rows.Next(); ++n) onRow(*rows);
     return n;
+}
+
+namespace {
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+// The embedded engine's way: the statement prepared once, run for each row as it comes.
+class InsertEachRow final : public RowInsert {
+  public:
+    InsertEachRow(Connection& conn, std::string sql) : conn_(conn), sql_(std::move(sql)) {}
+    void Insert(const Params& row) override { conn_.Execute(sql_, row); }
+
+  private:
+    Connection& conn_;
+    std::string sql_;
+};
+
+}  // namespace
+
+std::string Connection::InsertSql(std::string_view table, const std::vector<std::string>& columns) {
+    if (!IsPlainName(table) || columns.empty())
+        throw UsageError("bad table or no columns to insert: " + std::string(table));
+    std::string sql = "INSERT INTO ";
+    sql.append(table).append(" (");
+    std::string marks;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (!IsPlainName(columns[i])) throw UsageError("bad column name: " + columns[i]);
+        if (i != 0) {
+            sql.append(", ");
+            marks.append(", ");
+        }
+        sql.append(columns[i]);
+        marks.append("$").append(std::to_string(i + 1));
+    }
+    return sql.append(") VALUES (").append(marks).append(")");
+}
+
+std::unique_ptr<RowInsert> Connection::InsertInto(std::string_view table,
+                                                  std::vector<std::string> columns) {
+    return std::make_unique<InsertEachRow>(*this, InsertSql(table, columns));
 }
 
 void Connection::RefuseDuringRead(std::string_view sql) const {

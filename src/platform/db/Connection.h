@@ -6,12 +6,24 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Cursor.h"
 #include "platform/db/ResultSet.h"
 #include "platform/db/Value.h"
 
 namespace qv::db {
+
+class Connection;
+
+// Rows inserted into one table, the same columns each time: the lines of a bill. Made by
+// Connection::InsertInto; the engine chooses how the rows travel.
+class RowInsert {
+  public:
+    virtual ~RowInsert() = default;
+    // Inserts one row: a value for each column, in the order the columns were named.
+    virtual void Insert(const Params& row) = 0;
+};
 
 class Connection {
   public:
@@ -29,6 +41,14 @@ class Connection {
                           const std::function<void(const Row&)>& onRow);
     // A forward read is open on this connection.
     bool ReadOpen() const { return readOpen_; }
+    // Inserts rows into a table. Table and column names are the caller's own constants (plain
+    // identifiers, checked). The embedded engine runs one prepared insert per row at once.
+    // Inside a transaction the server engine keeps the rows and sends them together (COPY)
+    // before the next other statement, savepoint or commit on the connection, so that the many
+    // lines of a save cost a few round trips; a failure among them (a duplicate key, a missing
+    // master record: the same errors as an insert's) is raised there.
+    virtual std::unique_ptr<RowInsert> InsertInto(std::string_view table,
+                                                  std::vector<std::string> columns);
     // Runs several statements separated by ";" without parameters (schema scripts).
     virtual void ExecuteScript(std::string_view script) = 0;
 
@@ -66,6 +86,8 @@ class Connection {
     // Every engine calls this before it runs any statement: none may start during a forward
     // read (UsageError), on any engine, so code tried on the embedded one holds on a server.
     void RefuseDuringRead(std::string_view sql) const;
+    // INSERT INTO table (columns) VALUES ($1, …), the names checked to be plain identifiers.
+    static std::string InsertSql(std::string_view table, const std::vector<std::string>& columns);
 
   private:
     friend class Transaction;

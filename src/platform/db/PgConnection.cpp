@@ -21,6 +21,9 @@ namespace {
 // buffers fill while the other waits.
 constexpr int kPipelineDepth = 256;
 
+// Rows kept for COPY are sent at the latest once their text is this long.
+constexpr std::size_t kCopyChunk = std::size_t{1} << 20;
+
 // Column type ids of the server's catalogue that read as numbers.
 constexpr unsigned kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
                    kFloat8 = 701, kNumeric = 1700;
@@ -95,6 +98,54 @@ bool IsUsageState(const std::string& state) {
 
 void IgnoreNotice(void*, const char*) {}
 
+// A text value as the engine is given it: a NUL cannot be stored (it would end the text).
+void RefuseNul(const std::string& s) {
+    if (s.find('\0') != std::string::npos)
+        throw DbError(0, kErrOther, "文本中含有空字符，无法保存");
+}
+
+void AppendNumber(std::string& out, std::int64_t n) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+}
+
+void AppendNumber(std::string& out, double d) {
+    char buf[40];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, d).ptr);
+}
+
+// One value in COPY's text form: \N for a null; in a text the backslash and the characters
+// that end a value or a row are written as escapes, every other byte as it is.
+void AppendCopyValue(std::string& out, const Value& v) {
+    if (const auto* n = std::get_if<std::int64_t>(&v)) {
+        AppendNumber(out, *n);
+    } else if (const auto* d = std::get_if<double>(&v)) {
+        AppendNumber(out, *d);
+    } else if (const auto* s = std::get_if<std::string>(&v)) {
+        RefuseNul(*s);
+        for (const char c : *s) {
+            switch (c) {
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                default:
+                    out += c;
+            }
+        }
+    } else {
+        out += "\\N";
+    }
+}
+
 bool IdentifierByte(char c) {
     const auto u = static_cast<unsigned char>(c);
     return std::isalnum(u) || c == '_' || u >= 0x80;
@@ -155,6 +206,11 @@ PgConnection::PgConnection(const std::string& target, OpenMode mode)
         if (PQsetClientEncoding(conn_, "UTF8") != 0)
             throw DbError(0, kErrCannotOpen, "账套数据库 " + target_ + " 不接受 UTF-8 文本");
         if (mode == OpenMode::ReadOnly) Plain("SET default_transaction_read_only = on");
+        // Statements are prepared once per connection so that the server plans each once: the
+        // plan for any values is kept from the first run, rather than planned again for the
+        // values of each run (a check that joins a dozen tables takes far longer to plan than
+        // to run).
+        Plain("SET plan_cache_mode = force_generic_plan");
         LoadForeignKeys();
     } catch (...) {
         PQfinish(conn_);
@@ -211,12 +267,9 @@ PgConnection::BoundValues PgConnection::Bind(const Prepared& p, std::string_view
         if (const auto* n = std::get_if<std::int64_t>(&v)) {
             t = std::to_string(*n);
         } else if (const auto* d = std::get_if<double>(&v)) {
-            char buf[40];
-            const auto res = std::to_chars(buf, buf + sizeof buf, *d);
-            t.assign(buf, res.ptr);
+            AppendNumber(t, *d);
         } else if (const auto* s = std::get_if<std::string>(&v)) {
-            if (s->find('\0') != std::string::npos)
-                throw DbError(0, kErrOther, "文本中含有空字符，无法保存");
+            RefuseNul(*s);
             t = *s;
         } else {
             continue;  // null
@@ -252,6 +305,7 @@ void PgConnection::Write(std::string_view sql, const Params& params) {
     }
     Prepared& p = Prepare(sql);
     const BoundValues b = Bind(p, sql, params);
+    FlushCopy();
     if (pendingWrites_ == 0) {
         if (PQenterPipelineMode(conn_) != 1) Raise(nullptr, sql);
         pendingSql_.clear();
@@ -268,6 +322,7 @@ void PgConnection::Write(std::string_view sql, const Params& params) {
 }
 
 void PgConnection::FlushWrites() {
+    FlushCopy();
     if (pendingWrites_ == 0) return;
     const int pending = pendingWrites_;
     pendingWrites_ = 0;
@@ -373,6 +428,82 @@ std::unique_ptr<ForwardRead> PgConnection::StartRead(std::string_view sql, const
     return std::make_unique<Read>(*this, p, sql);
 }
 
+// Rows of one table kept on the connection inside a transaction and sent by one COPY; outside
+// a transaction each row is inserted at once, as on the embedded engine.
+class PgConnection::CopyRows final : public RowInsert {
+  public:
+    CopyRows(PgConnection& conn, std::string_view table, std::vector<std::string> columns)
+        : conn_(conn), insertSql_(InsertSql(table, columns)), columns_(columns.size()) {
+        copySql_.append("COPY ").append(table).append(" (");
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            copySql_.append(i ? ", " : "").append(columns[i]);
+        copySql_.append(") FROM STDIN");
+    }
+
+    void Insert(const Params& row) override {
+        if (row.size() != columns_)
+            throw UsageError("row of " + std::to_string(row.size()) + " values for " +
+                             std::to_string(columns_) + " columns: " + insertSql_);
+        if (conn_.inTransaction_)
+            conn_.KeepCopyRow(copySql_, row);
+        else
+            conn_.Execute(insertSql_, row);
+    }
+
+  private:
+    PgConnection& conn_;
+    std::string insertSql_;
+    std::string copySql_;
+    std::size_t columns_;
+};
+
+std::unique_ptr<RowInsert> PgConnection::InsertInto(std::string_view table,
+                                                    std::vector<std::string> columns) {
+    return std::make_unique<CopyRows>(*this, table, std::move(columns));
+}
+
+void PgConnection::KeepCopyRow(const std::string& copySql, const Params& row) {
+    RefuseDuringRead(copySql);
+    if (copySql_ != copySql) {
+        FlushWrites();
+        copySql_ = copySql;
+    }
+    const std::size_t before = copyData_.size();
+    try {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i != 0) copyData_ += '\t';
+            AppendCopyValue(copyData_, row[i]);
+        }
+    } catch (...) {
+        copyData_.resize(before);  // the rows kept before stay whole
+        throw;
+    }
+    copyData_ += '\n';
+    if (copyData_.size() >= kCopyChunk) FlushCopy();
+}
+
+void PgConnection::FlushCopy() {
+    if (copySql_.empty()) return;
+    const std::string sql = std::move(copySql_);
+    const std::string data = std::move(copyData_);
+    copySql_.clear();
+    copyData_.clear();
+    if (data.empty()) return;
+    Result start(PQexec(conn_, sql.c_str()));
+    if (!start || PQresultStatus(start.get()) != PGRES_COPY_IN) {
+        while (Result more{PQgetResult(conn_)}) {
+        }
+        Raise(start.get(), sql);
+    }
+    const bool sent = PQputCopyData(conn_, data.data(), static_cast<int>(data.size())) == 1 &&
+                      PQputCopyEnd(conn_, nullptr) == 1;
+    Result end(PQgetResult(conn_));
+    while (Result more{PQgetResult(conn_)}) {
+    }
+    if (!sent) Raise(nullptr, sql);
+    CheckResult(end.get(), sql);
+}
+
 void PgConnection::ExecuteScript(std::string_view script) {
     RefuseDuringRead("(script)");
     FlushWrites();
@@ -476,6 +607,9 @@ void PgConnection::Commit() {
 }
 
 void PgConnection::Rollback() {
+    // Rows kept for COPY are simply dropped: they are undone with the rest.
+    copySql_.clear();
+    copyData_.clear();
     try {
         FlushWrites();
     } catch (const DbError&) {

@@ -1,7 +1,8 @@
 #pragma once
 // The server engine: one account set in a PostgreSQL database that many workstations share.
 // Statements are prepared once per connection; writes whose answer nobody waits for travel
-// together in pipeline mode; a forward read streams its rows one at a time (single-row mode).
+// together in pipeline mode, rows inserted in bulk by COPY; a forward read streams its rows one
+// at a time (single-row mode).
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,6 +29,9 @@ class PgConnection final : public Connection {
     // A write sent without waiting for its answer inside a transaction (see db::Write).
     void Write(std::string_view sql, const Params& params = {});
     ResultSet Query(std::string_view sql, const Params& params = {}) override;
+    // Rows inside a transaction go by COPY (see Connection::InsertInto).
+    std::unique_ptr<RowInsert> InsertInto(std::string_view table,
+                                          std::vector<std::string> columns) override;
     void ExecuteScript(std::string_view script) override;
 
     void Begin() override;
@@ -50,6 +54,7 @@ class PgConnection final : public Connection {
 
   private:
     class Read;
+    class CopyRows;
     struct ResultDeleter {
         void operator()(pg_result* r) const;
     };
@@ -72,8 +77,12 @@ class PgConnection final : public Connection {
     Prepared& Prepare(std::string_view sql);
     BoundValues Bind(const Prepared& p, std::string_view sql, const Params& params) const;
     Result Run(Prepared& p, std::string_view sql, const Params& params);
-    // Collects the answers of the writes sent ahead; raises the first failure among them.
+    // Collects the answers of the writes sent ahead and sends the rows kept for COPY; raises
+    // the first failure among them.
     void FlushWrites();
+    // Keeps a row for the COPY statement copySql, sending the rows kept for another first.
+    void KeepCopyRow(const std::string& copySql, const Params& row);
+    void FlushCopy();
     void Plain(const std::string& sql);
     void CheckResult(const pg_result* r, std::string_view sql);
     [[noreturn]] void Raise(const pg_result* r, std::string_view sql);
@@ -84,6 +93,8 @@ class PgConnection final : public Connection {
     bool inTransaction_ = false;
     int pendingWrites_ = 0;
     std::string pendingSql_;  // the writes sent ahead, for the message of their failure
+    std::string copySql_;     // the COPY the rows kept are for ("" when none is kept)
+    std::string copyData_;    // those rows in COPY's text form
     std::unordered_map<std::string, Prepared, TextHash, std::equal_to<>> cache_;
     // Foreign-key constraint name -> master table, upper case; read before it is needed,
     // because a failed transaction answers no question.

@@ -413,6 +413,127 @@ TEST_P(ConnectionTest, QueryEachVisitsEveryRowAndEndsTheReadOnAnError) {
     tx.Commit();
 }
 
+// Rows inserted together (the server sends them by COPY) keep every byte of their texts, the
+// characters that delimit rows and values included, and every number exactly.
+TEST_P(ConnectionTest, RowsInsertedTogetherKeepTheirValuesExactly) {
+    const std::vector<std::string> texts = {
+        "tab\there",
+        "two\nlines",
+        "cr\r\nlf",
+        "C:\\path\\",
+        "\\N",
+        "\\.",
+        "end\\",
+        "O'Brien \"q\"",
+        "报价：螺丝 M6×20（含税）",
+        " ",
+        "",
+        "\t\n\\\r",
+    };
+    const std::vector<double> prices = {0.1, -2.5e-7, 1e300, 1.13, 0};
+    {
+        Transaction tx(*conn_);
+        auto bills = conn_->InsertInto("AskPrice", {"lngAskPriceID", "lngReceiptNo", "strNote"});
+        auto lines = conn_->InsertInto(
+            "AskPriceDetail", {"lngAskPriceDetailID", "lngAskPriceID", "lngItemID", "dblPrice"});
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::int64_t id = 100 + static_cast<std::int64_t>(i);
+            bills->Insert({Value{id}, Value{(std::int64_t{1} << 40) + id}, Value{texts[i]}});
+            // Lines after their bill, in turn with the next bill.
+            lines->Insert({Value{id}, Value{id}, Value{std::int64_t{1}},
+                           i < prices.size() ? Value{prices[i]} : Value{Null{}}});
+        }
+        bills->Insert({Value{std::int64_t{99}}, Value{Null{}}, Value{Null{}}});
+        tx.Commit();
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Value id{100 + static_cast<std::int64_t>(i)};
+        SCOPED_TRACE(texts[i]);
+        const ResultSet bill = conn_->Query(
+            "SELECT lngReceiptNo, strNote FROM AskPrice WHERE lngAskPriceID = $1", {id});
+        ASSERT_FALSE(bill.Empty());
+        EXPECT_EQ(bill.GetText("strNote", "(null)"), texts[i]);
+        EXPECT_EQ(bill.GetLong("lngReceiptNo"),
+                  (std::int64_t{1} << 40) + std::get<std::int64_t>(id));
+        const ResultSet line = conn_->Query(
+            "SELECT dblPrice FROM AskPriceDetail WHERE lngAskPriceDetailID = $1", {id});
+        ASSERT_FALSE(line.Empty());
+        if (i < prices.size())
+            EXPECT_EQ(line.GetDouble("dblPrice"), prices[i]);
+        else
+            EXPECT_TRUE(line.IsNull("dblPrice"));
+    }
+    const ResultSet empty =
+        conn_->Query("SELECT lngReceiptNo, strNote FROM AskPrice WHERE lngAskPriceID = 99");
+    EXPECT_TRUE(empty.IsNull("lngReceiptNo"));
+    EXPECT_TRUE(empty.IsNull("strNote"));
+
+    // Outside a transaction a row is stored at once.
+    conn_->InsertInto("Item", {"lngItemID", "strItemName"})
+        ->Insert({Value{std::int64_t{5}}, Value{std::string("垫\t圈")}});
+    EXPECT_EQ(conn_->QueryText("SELECT strItemName FROM Item WHERE lngItemID = 5"), "垫\t圈");
+}
+
+// A row that breaks a key fails as an insert would, at the latest at the commit, naming the
+// master table of a missing record; nothing of the transaction stays.
+TEST_P(ConnectionTest, RowsInsertedTogetherFailAsAnInsertDoes) {
+    struct Case {
+        const char* name;
+        std::int64_t id, bill, item;
+        long number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {.name = "duplicate id",
+         .id = 1,
+         .bill = 1,
+         .item = 1,
+         .number = kErrUnique,
+         .text = "NOUNIQUE"},
+        {.name = "missing item",
+         .id = 2,
+         .bill = 1,
+         .item = 99,
+         .number = kErrForeignKey,
+         .text = "ITEM"},
+        {.name = "missing bill",
+         .id = 2,
+         .bill = 77,
+         .item = 1,
+         .number = kErrForeignKey,
+         .text = "ASKPRICE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Transaction tx(*conn_);
+            conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                           {Value{std::int64_t{30}}, Value{std::string("同一事务")}});
+            auto lines = conn_->InsertInto("AskPriceDetail",
+                                           {"lngAskPriceDetailID", "lngAskPriceID", "lngItemID"});
+            lines->Insert({Value{std::int64_t{1}}, Value{std::int64_t{1}}, Value{std::int64_t{1}}});
+            lines->Insert({Value{c.id}, Value{c.bill}, Value{c.item}});
+            tx.Commit();
+            ADD_FAILURE() << "the row was accepted";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_NE(e.Text().find(c.text), std::string::npos) << e.Text();
+        }
+        EXPECT_FALSE(conn_->InTransaction());
+        EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM AskPriceDetail"), 0);
+        EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item WHERE lngItemID = 30"), 0);
+    }
+    // Our own mistakes: a row of the wrong width, a name that is not a plain identifier.
+    Transaction tx(*conn_);
+    auto items = conn_->InsertInto("Item", {"lngItemID", "strItemName"});
+    EXPECT_THROW(items->Insert({Value{std::int64_t{31}}}), UsageError);
+    EXPECT_THROW(conn_->InsertInto("Item; DROP TABLE Item", {"lngItemID"}), UsageError);
+    EXPECT_THROW(conn_->InsertInto("Item", {"lngItemID) VALUES (1); --"}), UsageError);
+    items->Insert({Value{std::int64_t{31}}, Value{std::string("之后")}});
+    tx.Commit();
+    EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::Values(EngineOfTheRun()),
                          [](const auto& info) { return info.param.name; });
 
