@@ -1,11 +1,18 @@
 #pragma once
 // A new bill of n lines of black pens, as the editors leave it, in the window of a component
 // the host has attached; the save benchmarks on both engines time saving it.
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "commands/BillControls.h"
+#include "commands/FrmAskPrice.h"
 #include "layout/CAskPrice.h"
+#include "platform/host/AttachComponent.h"
+#include "platform/host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
+#include "schema/AccountSet.h"
 #include "shell/InterFace.h"
 
 namespace qv::bench {
@@ -31,5 +38,43 @@ inline void FillPenBill(qv::InterFace& component, int n) {
     }
     c.blnIsChanged = true;
 }
+
+// The demo account set made on conn, the host signed in and the component attached to it: what
+// the save benchmarks on both engines start from. The bill is left unchanged when the window
+// goes, so that closing asks nothing.
+template <class Conn>
+struct PenBillWindow {
+    std::unique_ptr<Conn> conn;
+    std::unique_ptr<qv::host::ReferenceHost> host;
+    std::unique_ptr<qv::InterFace> component;
+
+    explicit PenBillWindow(std::unique_ptr<Conn> connection) : conn(std::move(connection)) {
+        qv::schema::CreateAccountSet(*conn, true);
+        host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
+        component = std::make_unique<qv::InterFace>();
+        qv::host::AttachComponent(*host, *component);
+    }
+    ~PenBillWindow() {
+        if (auto* c = Window().clsAskPrice()) c->blnIsChanged = false;
+        component.reset();
+        host.reset();
+        conn.reset();
+    }
+    PenBillWindow(const PenBillWindow&) = delete;
+    PenBillWindow& operator=(const PenBillWindow&) = delete;
+
+    qv::FrmAskPrice& Window() { return component->GetfrmAskPrice(); }
+    qv::CAskPrice& C() { return *Window().clsAskPrice(); }
+    // A new bill of n lines of black pens, as the editors leave it.
+    void FillNewBill(int n) { FillPenBill(*component, n); }
+    // Such a bill saved and shown again as stored; its id.
+    long StoredBill(int n) {
+        FillNewBill(n);
+        if (!Window().SaveBill()) throw std::runtime_error("the bill was not saved");
+        const long id = C().lngNowID;
+        component->ShowOldBill(id);
+        return id;
+    }
+};
 
 }  // namespace qv::bench

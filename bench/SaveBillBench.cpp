@@ -31,45 +31,21 @@ namespace {
 
 using qv::db::Value;
 
-// The demo account set on a temporary file, the host signed in and the component on it.
-struct Fixture {
-    std::filesystem::path file;
-    std::unique_ptr<qv::db::SqliteConnection> conn;
-    std::unique_ptr<qv::host::ReferenceHost> host;
-    std::unique_ptr<qv::InterFace> component;
-
-    Fixture() {
-        file = std::filesystem::temp_directory_path() / "qv_bench_save_bill.sqlite";
-        Remove();
-        conn = std::make_unique<qv::db::SqliteConnection>(file.string());
-        qv::schema::CreateAccountSet(*conn, true);
-        host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
-        component = std::make_unique<qv::InterFace>();
-        qv::host::AttachComponent(*host, *component);
-    }
-    ~Fixture() {
-        if (auto* c = Window().clsAskPrice()) c->blnIsChanged = false;
-        component.reset();
-        host.reset();
-        conn.reset();
-        Remove();
-    }
-    void Remove() {
+// A temporary account set file, removed before it is made and after it is closed.
+struct TemporaryFile {
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "qv_bench_save_bill.sqlite";
+    TemporaryFile() { Remove(); }
+    ~TemporaryFile() { Remove(); }
+    void Remove() const {
         for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + s);
     }
-    qv::FrmAskPrice& Window() { return component->GetfrmAskPrice(); }
-    qv::CAskPrice& C() { return *Window().clsAskPrice(); }
+};
 
-    // A new bill of n lines of black pens, as the editors leave it.
-    void FillNewBill(int n) { qv::bench::FillPenBill(*component, n); }
-    // Such a bill saved and shown again as stored; its id.
-    long StoredBill(int n) {
-        FillNewBill(n);
-        if (!Window().SaveBill()) throw std::runtime_error("the bill was not saved");
-        const long id = C().lngNowID;
-        component->ShowOldBill(id);
-        return id;
-    }
+// The demo account set on that file, the host signed in and the component on it.
+struct Fixture : TemporaryFile, qv::bench::PenBillWindow<qv::db::SqliteConnection> {
+    Fixture()
+        : PenBillWindow(std::make_unique<qv::db::SqliteConnection>(TemporaryFile::file.string())) {}
 };
 
 void Check(bool ok, const char* what) {

@@ -46,36 +46,21 @@ std::string Server(const std::string& database) {
     return url.substr(0, slash != std::string::npos ? slash : query) + "/" + database + rest;
 }
 
-// The demo account set in a database of its own, the host signed in and the component on it.
-struct Fixture {
+// A database of its own on the server, made first and dropped once everything on it is closed.
+struct ServerDatabase {
     std::string name = "qv_bench_" + std::to_string(::getpid());  // made here: a plain name
-    std::unique_ptr<qv::db::PgConnection> admin;
-    std::unique_ptr<qv::db::PgConnection> conn;
-    std::unique_ptr<qv::host::ReferenceHost> host;
-    std::unique_ptr<qv::InterFace> component;
-
-    Fixture() {
-        admin = std::make_unique<qv::db::PgConnection>(Server("postgres"));
+    std::unique_ptr<qv::db::PgConnection> admin =
+        std::make_unique<qv::db::PgConnection>(Server("postgres"));
+    ServerDatabase() {
         admin->ExecuteScript("DROP DATABASE IF EXISTS " + name);
         admin->ExecuteScript("CREATE DATABASE " + name);
-        conn = std::make_unique<qv::db::PgConnection>(Server(name));
-        qv::schema::CreateAccountSet(*conn, true);
-        host = qv::host::ReferenceHost::Open(*conn, 1, "2026-12-10");
-        component = std::make_unique<qv::InterFace>();
-        qv::host::AttachComponent(*host, *component);
     }
-    ~Fixture() {
-        if (auto* c = Window().clsAskPrice()) c->blnIsChanged = false;
-        component.reset();
-        host.reset();
-        conn.reset();
-        admin->ExecuteScript("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
-    }
-    qv::FrmAskPrice& Window() { return component->GetfrmAskPrice(); }
-    qv::CAskPrice& C() { return *Window().clsAskPrice(); }
+    ~ServerDatabase() { admin->ExecuteScript("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)"); }
+};
 
-    // A new bill of n lines of black pens, as the editors leave it.
-    void FillNewBill(int n) { qv::bench::FillPenBill(*component, n); }
+// The demo account set in that database, the host signed in and the component on it.
+struct Fixture : ServerDatabase, qv::bench::PenBillWindow<qv::db::PgConnection> {
+    Fixture() : PenBillWindow(std::make_unique<qv::db::PgConnection>(Server(name))) {}
 };
 
 void Exec(PGconn* pg, const std::string& sql) {
