@@ -1,6 +1,7 @@
 #include "schema/AccountSet.h"
 
 #include <cctype>
+#include <set>
 
 #include "platform/db/DbError.h"
 #include "platform/db/Portable.h"
@@ -28,6 +29,11 @@ bool HoldsAccountSet(db::Connection& conn) {
 }
 
 namespace {
+std::string Lower(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
 // The tables of the schema in the order it creates them.
 const std::vector<std::string>& SchemaTables() {
     static const std::vector<std::string> tables = [] {
@@ -52,18 +58,19 @@ const std::vector<std::string>& SchemaTables() {
 void DropAccountSet(db::Connection& conn) {
     db::Transaction tx(conn);
     const auto& tables = SchemaTables();
+    const std::set<std::string> held = db::TableNames(conn);
     // Details before their masters: the reverse of the order they were made in. The names
     // are our own schema's, read as plain identifiers.
     for (auto it = tables.rbegin(); it != tables.rend(); ++it)
-        if (db::HasTable(conn, *it)) conn.ExecuteScript("DROP TABLE " + *it);
+        if (held.count(Lower(*it)) != 0) conn.ExecuteScript("DROP TABLE " + *it);
     tx.Commit();
 }
 
 std::vector<std::string> MissingTables(db::Connection& conn) {
-    const auto& tables = SchemaTables();
+    const std::set<std::string> held = db::TableNames(conn);
     std::vector<std::string> missing;
-    for (const std::string& table : tables)
-        if (!db::HasTable(conn, table)) missing.push_back(table);
+    for (const std::string& table : SchemaTables())
+        if (held.count(Lower(table)) == 0) missing.push_back(table);
     return missing;
 }
 

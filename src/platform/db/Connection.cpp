@@ -94,16 +94,21 @@ bool IsServerTarget(const std::string& target) {
     return target.rfind("postgresql://", 0) == 0 || target.rfind("postgres://", 0) == 0;
 }
 
+std::set<std::string> TableNames(Connection& conn) {
+    const char* sql = conn.EngineName() == "postgresql"
+                          ? "SELECT lower(table_name) FROM information_schema.tables"
+                            " WHERE table_schema = current_schema()"
+                          : "SELECT lower(name) FROM sqlite_master WHERE type = 'table'";
+    std::set<std::string> names;
+    conn.QueryEach(sql, {}, [&](const Row& row) { names.insert(row.GetText(0)); });
+    return names;
+}
+
 bool HasTable(Connection& conn, const std::string& name) {
-    if (conn.EngineName() == "postgresql")
-        return conn.QueryLong(
-                   "SELECT COUNT(*) FROM information_schema.tables"
-                   " WHERE table_schema = current_schema() AND table_name = lower($1)",
-                   {name}) > 0;
-    return conn.QueryLong(
-               "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND"
-               " lower(name) = lower($1)",
-               {name}) > 0;
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return TableNames(conn).count(lower) != 0;
 }
 
 void Write(Connection& conn, std::string_view sql, const Params& params) {

@@ -1,12 +1,16 @@
 #pragma once
 // Where the engines differ, the layer answers for them, so code above it names none: whether a
 // table exists, writes that may travel together, a target shown without its secret.
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/db/Connection.h"
 
 namespace qv::db {
+
+// The names of the database's tables in lower case, asked of its catalogue in one query.
+std::set<std::string> TableNames(Connection& conn);
 
 // The database holds a table of this name (in any letter case), asked of its catalogue.
 bool HasTable(Connection& conn, const std::string& name);
