@@ -155,9 +155,19 @@ void FlexGrid::SetRows(int n) {
         for (int r = std::max(n, fixedRows_); r < before; ++r)
             CountRow(rows_[static_cast<std::size_t>(r)], -1);
     }
+    for (int r = n; r < before; ++r)
+        spareCells_.push_back(std::move(rows_[static_cast<std::size_t>(r)].cells));
     rows_.resize(static_cast<std::size_t>(n));
     for (int r = before; r < n; ++r) {
         RowInfo& row = rows_[static_cast<std::size_t>(r)];
+        if (!spareCells_.empty()) {
+            row.cells = std::move(spareCells_.back());
+            spareCells_.pop_back();
+            for (Cell& cell : row.cells) {
+                cell.text.clear();
+                cell.fore = cell.back = 0;
+            }
+        }
         row.cells.resize(cols_.size());
         Touch(row);
         if (sumsKept_ && r >= fixedRows_) CountRow(row, 1);

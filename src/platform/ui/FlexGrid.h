@@ -303,6 +303,10 @@ class FlexGrid : public Control, public Window {
     int NextShownRow(int row, int step) const;
 
     std::vector<RowInfo> rows_;
+    // The cells of rows dropped by Rows, handed cleared to the rows it adds next: a grid
+    // emptied and filled again (every bill shown) keeps its cells' storage instead of
+    // allocating each cell anew.
+    std::vector<std::vector<Cell>> spareCells_;
     std::vector<ColInfo> cols_;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
