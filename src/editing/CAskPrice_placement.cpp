@@ -453,7 +453,7 @@ void CAskPrice::grdCol_EnterCell() {
     if (!blnRowIsVisible(row))
         Step([&] { grid.SetTopRow(row < grid.TopRow() ? grid.TopRow() - 1 : grid.TopRow() + 1); });
     bytRegion = region::kGrid;
-    if (static_cast<std::size_t>(row) >= ItemInfoList().size()) ui.Note(note::kText).SetCaption("");
+    if (static_cast<std::size_t>(row) >= ItemInfoCount()) ui.Note(note::kText).SetCaption("");
 
     const ColumnInfo& column = Columns[static_cast<std::size_t>(col)];
     Control* editor = nullptr;

@@ -91,8 +91,8 @@ void CAskPrice::InsertARow(bool blnBeforeOrAppend, bool blnSetItem) {
         grid.SetCurrentCell(row, col);
     // The item records reach the new line.
     if (append && blnSetItem)
-        while (ItemInfoList().size() < static_cast<std::size_t>(grid.Rows()))
-            InsertItemInfo(static_cast<long>(ItemInfoList().size()));
+        while (ItemInfoCount() < static_cast<std::size_t>(grid.Rows()))
+            InsertItemInfo(static_cast<long>(ItemInfoCount()));
 }
 
 void CAskPrice::GrdCol_Mouseup(int Button, int /*Shift*/, int x, int y) {

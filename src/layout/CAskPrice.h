@@ -280,7 +280,9 @@ class CAskPrice {
     // The records of the rows from intFirstRow on, for their items in order (one per row),
     // asking once per distinct item; the rows before keep an empty record.
     void setItempropertyOfRows(int intFirstRow, const std::vector<long>& lngItemIDs);
-    const std::vector<shell::ItemInfo>& ItemInfoList() const { return itemInfos_; }
+    std::size_t ItemInfoCount() const { return itemInfos_.size(); }
+    // A copy of every row's record, for looking at the list whole.
+    std::vector<shell::ItemInfo> ItemInfoList() const;
     // Code and name of a storage position; "" for 0 or an unknown position.
     std::string GetPosition(long lngPositionID);
     // Packing (unit factor per pack and pack unit) into column 8.
@@ -338,7 +340,8 @@ class CAskPrice {
 
     bool IsNumberColumn(long lngCol) const;
 
-    std::vector<shell::ItemInfo> itemInfos_;
+    // Rows of one item share its record; a row without one holds the shared empty record.
+    std::vector<std::shared_ptr<const shell::ItemInfo>> itemInfos_;
     std::shared_ptr<LineLookups> lineLookups_;
 
   public:

@@ -173,8 +173,8 @@ void CAskPrice::WriteClientOtherInfo(long nlngItemID, long /*nlngCustomerID*/,
     long tax = text::TextToLng(grid.TextMatrix(row, gridcol::kTaxId));
     if (tax <= 0) {
         const auto index = static_cast<std::size_t>(nlngRowNo);
-        if (index < itemInfos_.size() && itemInfos_[index].lngItemID == nlngItemID) {
-            tax = itemInfos_[index].lngTaxID;
+        if (index < itemInfos_.size() && itemInfos_[index]->lngItemID == nlngItemID) {
+            tax = itemInfos_[index]->lngTaxID;
         } else {
             shell::ItemInfo info;
             if (ctx_.clsBusinessPub->GetItemInfo(nlngItemID, info, 0, "", 0)) tax = info.lngTaxID;

@@ -1,6 +1,7 @@
 // The item information kept per grid row, as the host's business service gives it for the
 // row's item, and what the bill and the host read from it.
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -12,14 +13,31 @@
 
 namespace qv {
 
+namespace {
+
+// The record of a row without an item, shared by every such row.
+const std::shared_ptr<const shell::ItemInfo>& NoItemInfo() {
+    static const auto none = std::make_shared<const shell::ItemInfo>();
+    return none;
+}
+
+}  // namespace
+
 bool CAskPrice::setItemproperty(long lngRow, long lngItemID) {
     if (lngRow < 0 || !ctx_.clsBusinessPub) return false;
     const auto row = static_cast<std::size_t>(lngRow);
-    if (itemInfos_.size() <= row) itemInfos_.resize(row + 1);
-    shell::ItemInfo info;
-    const bool found = ctx_.clsBusinessPub->GetItemInfo(lngItemID, info, 0, "", 0);
+    if (itemInfos_.size() <= row) itemInfos_.resize(row + 1, NoItemInfo());
+    auto info = std::make_shared<shell::ItemInfo>();
+    const bool found = ctx_.clsBusinessPub->GetItemInfo(lngItemID, *info, 0, "", 0);
     itemInfos_[row] = std::move(info);
     return found;
+}
+
+std::vector<shell::ItemInfo> CAskPrice::ItemInfoList() const {
+    std::vector<shell::ItemInfo> list;
+    list.reserve(itemInfos_.size());
+    for (const auto& info : itemInfos_) list.push_back(*info);
+    return list;
 }
 
 void CAskPrice::setAllItemproperty() {
@@ -33,8 +51,8 @@ void CAskPrice::setAllItemproperty() {
 
 void CAskPrice::setItempropertyOfRows(int intFirstRow, const std::vector<long>& lngItemIDs) {
     const auto first = static_cast<std::size_t>(std::max(0, intFirstRow));
-    itemInfos_.assign(first + lngItemIDs.size(), shell::ItemInfo{});
-    // The first row that holds each item; later rows with the same item copy its record.
+    itemInfos_.assign(first + lngItemIDs.size(), NoItemInfo());
+    // The first row that holds each item; later rows with the same item share its record.
     std::unordered_map<long, std::size_t> firstRowOfItem;
     for (std::size_t i = 0; i < lngItemIDs.size(); ++i) {
         const long item = lngItemIDs[i];
@@ -50,7 +68,7 @@ void CAskPrice::setItempropertyOfRows(int intFirstRow, const std::vector<long>& 
 
 void CAskPrice::InsertItemInfo(long lngRow) {
     if (lngRow < 0 || static_cast<std::size_t>(lngRow) > itemInfos_.size()) return;
-    itemInfos_.insert(itemInfos_.begin() + lngRow, shell::ItemInfo{});
+    itemInfos_.insert(itemInfos_.begin() + lngRow, NoItemInfo());
 }
 
 void CAskPrice::RemoveItemInfo(long lngRow) {
@@ -63,7 +81,7 @@ const shell::ItemInfo* CAskPrice::RowItemInfo(long lngRow) const {
         return nullptr;
     const auto& grid = Ui().Grid();
     if (lngRow >= grid.Rows()) return nullptr;
-    const shell::ItemInfo& info = itemInfos_[static_cast<std::size_t>(lngRow)];
+    const shell::ItemInfo& info = *itemInfos_[static_cast<std::size_t>(lngRow)];
     const long item = text::TextToLng(grid.TextMatrix(static_cast<int>(lngRow), gridcol::kItemId));
     return info.lngItemID == item ? &info : nullptr;
 }
