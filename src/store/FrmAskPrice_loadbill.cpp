@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "commands/FrmAskPrice.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
@@ -148,6 +149,8 @@ void FrmAskPrice::LoadBill(long lngID) {
     if (!controller_ || !ctx_.clsAccountBase || !ctx_.clsBusinessPub) return;
     // The normal pointer comes back however loading ends.
     shell::OnExit pointerBack([this] { form_.SetMousePointer(window::kPointerDefault); });
+    // The header, the lines and what they name are read as one state of the account set.
+    db::ReadSnapshot reads(ctx_.clsAccountBase->AccountConnection());
     bool loaded = false;
     LoadBillHeader(lngID, loaded);
     if (loaded) LoadBillLines(lngID);
@@ -417,7 +420,9 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, Lin
         how.texts[i] = std::move(text);
     };
     LineKeys keys;
-    set(gridcol::kLineId, IdText(v(at.detailId), "0"));
+    const db::CellView lineId = v(at.detailId);
+    keys.lineId = static_cast<long>(db::ToInt64(lineId));
+    set(gridcol::kLineId, IdText(lineId, "0"));
 
     set(gridcol::kItem, Text(v(at.itemName), " "));
     for (int k = 0; k < gridcol::kCustomCount; ++k) {
@@ -444,8 +449,9 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, Lin
     // per base unit to prices per line unit, shown as every price of the grid is. The unit's
     // factor and digits are the line's unit record's (the host's are compared after the read).
     keys.dblFactor = db::ToDouble(v(at.factor), 1);
-    keys.bytUnitDigit = static_cast<int>(row.GetLong(at.digit));
-    keys.bytLineDigit = static_cast<int>(db::ToInt64(v(at.digit), 1));
+    const db::CellView digit = v(at.digit);
+    keys.bytUnitDigit = static_cast<int>(db::ToInt64(digit));
+    keys.bytLineDigit = static_cast<int>(db::ToInt64(digit, 1));
     WriteUnitNumbers(keys.stored, keys.dblFactor, keys.bytUnitDigit, keys.bytLineDigit, how.price,
                      number);
 
@@ -456,14 +462,16 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, Lin
     set(gridcol::kDateReserve, Text(v(at.dateReserve)));
     number(gridcol::kNumber1, store::FreeNumberText(keys.stored[kNumber1]));
     number(gridcol::kNumber2, store::FreeNumberText(keys.stored[kNumber2]));
-    keys.saleOrder = SourceId(v(at.saleLine));
-    keys.requisition = SourceId(v(at.requisitionLine));
-    keys.plan = SourceId(v(at.planLine));
-    set(gridcol::kSaleOrderLine, IdText(v(at.saleLine), ""));
-    set(gridcol::kRequisitionLine, IdText(v(at.requisitionLine), ""));
-    set(gridcol::kPlanLine, IdText(v(at.planLine), ""));
+    // The source line of each kind: its id kept, its text shown.
+    const auto source = [&](std::size_t column, int gridColumn, std::int64_t& id) {
+        const db::CellView cell = v(column);
+        id = SourceId(cell);
+        set(gridColumn, IdText(cell, ""));
+    };
+    source(at.saleLine, gridcol::kSaleOrderLine, keys.saleOrder);
+    source(at.requisitionLine, gridcol::kRequisitionLine, keys.requisition);
+    source(at.planLine, gridcol::kPlanLine, keys.plan);
     set(gridcol::kClientSign, db::ToInt64(v(at.sign)) != 0 ? "√" : "");
-    keys.lineId = static_cast<long>(db::ToInt64(v(at.detailId)));
     keys.storedRowId = static_cast<long>(db::ToInt64(v(at.rowId)));
     Ui().Grid().SetRowCells(intRow, how.texts, how.fores);
     return keys;

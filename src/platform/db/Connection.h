@@ -78,6 +78,10 @@ class Connection {
   protected:
     // The engine's forward read of a prepared and bound query, positioned before its first row.
     virtual std::unique_ptr<ForwardRead> StartRead(std::string_view sql, const Params& params) = 0;
+    // A run of reads (see ReadSnapshot) begins and ends; engines that gain nothing by it do
+    // nothing. A write, a transaction or a script on the connection ends it first.
+    virtual void BeginSnapshot() {}
+    virtual void EndSnapshot() noexcept {}
     // A connection that wraps another (to count or refuse statements) reads through it.
     static std::unique_ptr<ForwardRead> StartReadOn(Connection& inner, std::string_view sql,
                                                     const Params& params) {
@@ -92,6 +96,7 @@ class Connection {
   private:
     friend class Transaction;
     friend class Cursor;
+    friend class ReadSnapshot;
     int scopeDepth_ = 0;
     bool readOpen_ = false;
 };
@@ -131,6 +136,21 @@ class Transaction {
     Connection& conn_;
     std::string savepoint_;  // empty for the outermost scope
     bool active_ = true;
+};
+
+// The reads made while it lives see one state of the account set, and on the embedded engine
+// do not take the file's locks again for every statement: for a long run of reads such as
+// showing a bill. Nothing else changes: inside a transaction it does nothing, and a write, a
+// transaction or a script started meanwhile ends it first and runs as it would without it.
+class ReadSnapshot {
+  public:
+    explicit ReadSnapshot(Connection& conn) : conn_(conn) { conn_.BeginSnapshot(); }
+    ~ReadSnapshot() { conn_.EndSnapshot(); }
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+  private:
+    Connection& conn_;
 };
 
 }  // namespace qv::db

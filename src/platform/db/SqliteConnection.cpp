@@ -253,6 +253,7 @@ void SqliteConnection::Run(Prepared& p, std::string_view sql, std::vector<Value>
 
 std::int64_t SqliteConnection::Execute(std::string_view sql, const Params& params) {
     Prepared& p = Prepare(sql);
+    LeaveSnapshotFor(p);
     Bind(p, sql, params);
     try {
         Run(p, sql, nullptr);
@@ -269,6 +270,7 @@ std::int64_t SqliteConnection::Execute(std::string_view sql, const Params& param
 
 ResultSet SqliteConnection::Query(std::string_view sql, const Params& params) {
     Prepared& p = Prepare(sql);
+    LeaveSnapshotFor(p);
     Bind(p, sql, params);
     std::vector<Value> rows;
     rows.reserve(p.lastCells);
@@ -316,6 +318,7 @@ class SqliteConnection::Read final : public ForwardRead {
 std::unique_ptr<ForwardRead> SqliteConnection::StartRead(std::string_view sql,
                                                          const Params& params) {
     Prepared& p = Prepare(sql);
+    LeaveSnapshotFor(p);
     try {
         Bind(p, sql, params);
     } catch (...) {
@@ -327,6 +330,7 @@ std::unique_ptr<ForwardRead> SqliteConnection::StartRead(std::string_view sql,
 
 void SqliteConnection::ExecuteScript(std::string_view script) {
     RefuseDuringRead("(script)");
+    EndSnapshot();
     const std::string text(script);
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err);
@@ -391,6 +395,8 @@ std::string SqliteConnection::MissingMasterTable(std::string_view sql, const Par
 }
 
 void SqliteConnection::Begin() {
+    RefuseDuringRead("BEGIN");
+    EndSnapshot();
     Plain("BEGIN IMMEDIATE");
 }
 void SqliteConnection::Commit() {
@@ -400,11 +406,31 @@ void SqliteConnection::Rollback() {
     if (InTransaction()) Plain("ROLLBACK");
 }
 bool SqliteConnection::InTransaction() const {
-    return sqlite3_get_autocommit(db_) == 0;
+    return sqlite3_get_autocommit(db_) == 0 && !snapshot_;
+}
+
+void SqliteConnection::BeginSnapshot() {
+    if (snapshot_ || ReadOpen() || sqlite3_get_autocommit(db_) == 0) return;
+    Plain("BEGIN DEFERRED");
+    snapshot_ = true;
+}
+
+void SqliteConnection::EndSnapshot() noexcept {
+    if (!snapshot_) return;
+    snapshot_ = false;
+    // Only reads ran in it, so no work is lost either way; it must not outlive its scope.
+    if (sqlite3_get_autocommit(db_) != 0) return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteConnection::LeaveSnapshotFor(const Prepared& p) {
+    if (snapshot_ && !sqlite3_stmt_readonly(p.stmt)) EndSnapshot();
 }
 
 void SqliteConnection::Savepoint(const std::string& name) {
     if (!IsIdentifier(name)) throw DbError(0, kErrOther, "bad savepoint name: " + name);
+    EndSnapshot();
     Plain("SAVEPOINT " + name);
 }
 void SqliteConnection::ReleaseSavepoint(const std::string& name) {

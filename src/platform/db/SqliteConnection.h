@@ -41,6 +41,8 @@ class SqliteConnection final : public Connection {
 
   protected:
     std::unique_ptr<ForwardRead> StartRead(std::string_view sql, const Params& params) override;
+    void BeginSnapshot() override;
+    void EndSnapshot() noexcept override;
 
   private:
     class Read;
@@ -59,6 +61,12 @@ class SqliteConnection final : public Connection {
     [[noreturn]] void Raise(int rc, std::string_view sql, const Params* params);
     std::string MissingMasterTable(std::string_view sql, const Params& params);
     void Plain(const std::string& sql);
+    // Ends the read snapshot before a statement that may write.
+    void LeaveSnapshotFor(const Prepared& p);
+
+    // A read-only transaction of ReadSnapshot is open: the engine is in a transaction that is
+    // not the caller's.
+    bool snapshot_ = false;
 
     sqlite3* db_ = nullptr;
     // By SQL text, found without copying the text.

@@ -534,6 +534,46 @@ TEST_P(ConnectionTest, RowsInsertedTogetherFailAsAnInsertDoes) {
     EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item"), 2);
 }
 
+// A run of reads changes nothing of what writes do: a write made during it is committed at
+// once, a transaction started during it commits or rolls back as its own, and the reads see
+// every write of the connection.
+TEST_P(ConnectionTest, WritesInsideAReadSnapshotAreUnitsOfTheirOwn) {
+    auto other = Open(target_);
+    const auto items = [&](Connection& c) { return c.QueryLong("SELECT COUNT(*) FROM Item"); };
+    {
+        ReadSnapshot reads(*conn_);
+        EXPECT_EQ(items(*conn_), 1);
+        EXPECT_FALSE(conn_->InTransaction());
+        conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                       {Value{std::int64_t{30}}, Value{std::string("单条")}});
+        EXPECT_EQ(items(*other), 2);
+        {
+            Transaction tx(*conn_);
+            conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                           {Value{std::int64_t{31}}, Value{std::string("撤回")}});
+        }
+        EXPECT_FALSE(conn_->InTransaction());
+        {
+            Transaction tx(*conn_);
+            conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                           {Value{std::int64_t{32}}, Value{std::string("提交")}});
+            tx.Commit();
+        }
+        EXPECT_EQ(items(*conn_), 3);
+        EXPECT_EQ(items(*other), 3);
+    }
+    EXPECT_FALSE(conn_->InTransaction());
+    EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item WHERE lngItemID = 31"), 0);
+    // Inside a transaction a run of reads leaves it as it is.
+    Transaction tx(*conn_);
+    conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
+                   {Value{std::int64_t{33}}, Value{std::string("事务内")}});
+    { ReadSnapshot reads(*conn_); }
+    EXPECT_TRUE(conn_->InTransaction());
+    tx.Rollback();
+    EXPECT_EQ(items(*other), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::Values(EngineOfTheRun()),
                          [](const auto& info) { return info.param.name; });
 
@@ -548,6 +588,32 @@ namespace fs = std::filesystem;
 std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// On the embedded engine the reads of a run see the file as it was when the run began, and
+// the next read after it sees what another workstation committed meanwhile.
+TEST(ReadSnapshotOnAFile, ReadsOneStateUntilItEnds) {
+    const fs::path file =
+        fs::temp_directory_path() / ("qv_snapshot_" + std::to_string(::getpid()) + ".sqlite");
+    const auto remove = [&] {
+        for (const char* s : {"", "-wal", "-shm"}) fs::remove(file.string() + s);
+    };
+    remove();
+    {
+        auto conn = Open(file.string());
+        conn->ExecuteScript(kFixture);
+        auto other = Open(file.string());
+        const auto items = [&] { return conn->QueryLong("SELECT COUNT(*) FROM Item"); };
+        {
+            ReadSnapshot reads(*conn);
+            EXPECT_EQ(items(), 1);
+            other->Execute("INSERT INTO Item VALUES ($1, $2)",
+                           {Value{std::int64_t{40}}, Value{std::string("他处")}});
+            EXPECT_EQ(items(), 1);
+        }
+        EXPECT_EQ(items(), 2);
+    }
+    remove();
 }
 
 // Files that are not databases, looked at for work or only to read: each is refused and left
