@@ -186,14 +186,16 @@ long HostBusinessPub::lngNeighbourBill(long lngReceiptTypeID, const std::string&
 
 bool HostBusinessPub::blnMayViewBill(long lngReceiptTypeID, long lngBillID) {
     // The content of a bill is hidden from an operator restricted on items (data-right kind
-    // 8) when one of its lines holds an item outside that operator's list.
+    // 8) when one of its lines holds an item outside that operator's list. The lines are
+    // looked at only for an operator who has such a list.
     const BillTable* bt = FindBillTable(lngReceiptTypeID);
     if (!bt || !*bt->detailTable) return true;
-    const std::string sql =
-        std::string("SELECT COUNT(*) FROM ") + bt->detailTable + " WHERE " + bt->idColumn +
-        " = $1 AND EXISTS (SELECT 1 FROM OperatorDataRight WHERE lngOperatorID = $2"
-        " AND intKind = 8) AND lngItemID NOT IN (SELECT lngRecordID FROM OperatorDataRight"
-        " WHERE lngOperatorID = $2 AND intKind = 8)";
+    const std::string sql = std::string(
+                                "SELECT CASE WHEN EXISTS (SELECT 1 FROM OperatorDataRight WHERE "
+                                "lngOperatorID = $2 AND intKind = 8) THEN (SELECT COUNT(*) FROM ") +
+                            bt->detailTable + " WHERE " + bt->idColumn +
+                            " = $1 AND lngItemID NOT IN (SELECT lngRecordID FROM OperatorDataRight"
+                            " WHERE lngOperatorID = $2 AND intKind = 8)) ELSE 0 END";
     return s_.conn.QueryLong(sql, {I(lngBillID), I(s_.op.lngOperatorID)}) == 0;
 }
 
