@@ -16,6 +16,7 @@
 #include "commands/FrmAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/RowBlock.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
@@ -380,11 +381,24 @@ void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
         constexpr int kMostRowsAtOnce = 256;
         const int first = grid.FixedRows();
         int r = first;
-        for (; rows.Next(); ++r) {
-            if (r >= grid.Rows())
-                grid.SetRows(r + std::clamp(r - first, kFirstRows, kMostRowsAtOnce));
-            lines.push_back(WriteLine(r, *rows, how));
+        // Lines are read a few at a time, then written: reading and writing each keep their
+        // code warm over the block instead of taking turns on every line.
+        constexpr std::size_t kLinesAtOnce = 32;
+        db::RowBlock block(*rows, kLinesAtOnce);
+        const auto writeBlock = [&] {
+            for (std::size_t i = 0; i < block.Count(); ++i, ++r) {
+                if (r >= grid.Rows())
+                    grid.SetRows(r + std::clamp(r - first, kFirstRows, kMostRowsAtOnce));
+                block.Select(i);
+                lines.push_back(WriteLine(r, block, how));
+            }
+            block.Clear();
+        };
+        while (rows.Next()) {
+            block.Add(*rows);
+            if (block.Full()) writeBlock();
         }
+        writeBlock();
         grid.SetRows(r);
     }
     // The host has the last word on a unit's factor and digits, asked once per unit after

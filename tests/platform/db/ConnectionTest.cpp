@@ -14,6 +14,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RowBlock.h"
 #include "tests/support/TestAccountSet.h"
 
 namespace qv::db {
@@ -330,6 +331,36 @@ TEST_P(ConnectionTest, ForwardReadConvertsEveryCellAsAResultSet) {
     }
     EXPECT_EQ(n, 3u);
     EXPECT_FALSE(rows.IsOpen());
+}
+
+// Rows copied aside a block at a time read back as the read gave them, also once the read
+// has moved on and the block has been filled again.
+TEST_P(ConnectionTest, RowsCopiedIntoABlockReadAsTheReadGaveThem) {
+    InsertMixedLines(*conn_);
+    ResultSet all = conn_->Query(kMixedSql, {Value{std::int64_t{1}}});
+    Cursor rows = conn_->OpenCursor(kMixedSql, {Value{std::int64_t{1}}});
+    RowBlock block(*rows, 2);
+    std::size_t n = 0;
+    const auto check = [&] {
+        for (std::size_t i = 0; i < block.Count(); ++i, ++n, all.MoveNext()) {
+            block.Select(i);
+            ASSERT_FALSE(all.Eof());
+            for (std::size_t c = 0; c < all.ColumnCount(); ++c) {
+                SCOPED_TRACE("row " + std::to_string(n) + " " + all.ColumnName(c));
+                EXPECT_EQ(block.Get(c), all.At(c));
+                EXPECT_EQ(block.GetDouble(c, -7.5), all.GetDouble(c, -7.5));
+            }
+            EXPECT_EQ(block.GetText("名称"), all.GetText("名称"));
+        }
+        block.Clear();
+    };
+    while (rows.Next()) {
+        block.Add(*rows);
+        if (block.Full()) check();
+    }
+    check();
+    EXPECT_EQ(n, 3u);
+    EXPECT_THROW(block.Select(0), UsageError);
 }
 
 TEST_P(ConnectionTest, ForwardReadRefusesOurOwnMistakes) {
