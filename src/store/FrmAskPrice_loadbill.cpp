@@ -2,8 +2,8 @@
 // stored per base unit of the item and shown per the line's unit; the numbers of the
 // source bills a line came from are read from the source headers.
 //
-// The lines are read forward, each straight from the statement into its grid row, so they
-// are never held twice. While the read is open the connection runs nothing else: what the
+// The lines are read forward, a small block at a time, from the statement into their grid
+// rows, so they are never held twice. While the read is open the connection runs nothing else: what the
 // lines need of the host per unit, per item, per partner's item and per source bill is asked
 // after it, from the ids gathered while reading.
 #include <algorithm>
