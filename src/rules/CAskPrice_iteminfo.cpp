@@ -1,7 +1,7 @@
 // The item information kept per grid row, as the host's business service gives it for the
 // row's item, and what the bill and the host read from it.
 #include <algorithm>
-#include <unordered_map>
+#include <map>
 #include <utility>
 
 #include "commands/BillControls.h"
@@ -34,18 +34,13 @@ void CAskPrice::setAllItemproperty() {
 void CAskPrice::setItempropertyOfRows(int intFirstRow, const std::vector<long>& lngItemIDs) {
     const auto first = static_cast<std::size_t>(std::max(0, intFirstRow));
     itemInfos_.assign(first + lngItemIDs.size(), shell::ItemInfo{});
-    // The first row that holds each item; later rows with the same item copy its record.
-    std::unordered_map<long, std::size_t> firstRowOfItem;
-    for (std::size_t i = 0; i < lngItemIDs.size(); ++i) {
-        const long item = lngItemIDs[i];
-        const std::size_t row = first + i;
-        if (const auto it = firstRowOfItem.find(item); it != firstRowOfItem.end()) {
-            itemInfos_[row] = itemInfos_[it->second];
-            continue;
-        }
-        setItemproperty(static_cast<long>(row), item);
-        firstRowOfItem.emplace(item, row);
-    }
+    if (!ctx_.clsBusinessPub) return;
+    // The records of all the rows' items are asked together; a row whose item has none keeps
+    // an empty record.
+    const std::map<long, shell::ItemInfo> records = ctx_.clsBusinessPub->GetItemInfos(lngItemIDs);
+    for (std::size_t i = 0; i < lngItemIDs.size(); ++i)
+        if (const auto it = records.find(lngItemIDs[i]); it != records.end())
+            itemInfos_[first + i] = it->second;
 }
 
 void CAskPrice::InsertItemInfo(long lngRow) {
