@@ -10,6 +10,7 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -147,7 +148,8 @@ double ReadBare(PGconn* pg, long id) {
 }
 
 // Times opening a stored bill of n lines beside the bare read of its lines; `open` is what the
-// benchmark opens (the whole window, or the layer's forward read alone).
+// benchmark opens (the whole window, or the layer's forward read alone). "round_trips" counts
+// the statements the opening waited for the server on.
 template <class Open>
 void TimeOpening(benchmark::State& state, const char* unit, Open open) {
     const int n = static_cast<int>(state.range(0));
@@ -160,12 +162,21 @@ void TimeOpening(benchmark::State& state, const char* unit, Open open) {
         PrepareBare(f.conn->Handle());
         ReadBare(f.conn->Handle(), id);
         qv::bench::PairTimer timer(qv::bench::Wall);
+        std::uint64_t trips = 0;
         for (auto _ : state)
-            timer.Time([&] { open(f, id); },
-                       [&] { benchmark::DoNotOptimize(ReadBare(f.conn->Handle(), id)); });
+            timer.Time(
+                [&] {
+                    const std::uint64_t before = f.conn->RoundTrips();
+                    open(f, id);
+                    trips += f.conn->RoundTrips() - before;
+                },
+                [&] { benchmark::DoNotOptimize(ReadBare(f.conn->Handle(), id)); });
         if (!qv::ui::MessageBoxService::Instance().Records().empty())
             state.SkipWithError("a message box was shown");
         timer.Report(state, unit, "bare_ms", 1000);
+        // The server's answers waited for per opening (the bare read waits for one).
+        state.counters["round_trips"] =
+            static_cast<double>(trips) / static_cast<double>(state.iterations());
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }

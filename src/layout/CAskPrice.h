@@ -309,6 +309,13 @@ class CAskPrice {
 
     // 0 open, 1 before the account set, 2 after it, -1 closed or the module not in use.
     short PeriodClosed(const std::string& strDate, long lngModuleID);
+    // The operator may see the content of the stored bill (the host's data rights on items).
+    bool MayViewBill(long lngBillID);
+    // Between these two, one operation runs (showing a stored bill): the answers above, which
+    // cannot change during it, are asked once per date and module or per bill and kept until
+    // it ends; the next operation asks again.
+    void BeginOperationAnswers();
+    void EndOperationAnswers();
 
     // While a stored bill is loaded, look-ups that repeat per line are answered from here.
     struct LineLookups;
@@ -343,6 +350,8 @@ class CAskPrice {
     // Rows of one item share its record; a row without one holds the shared empty record.
     std::vector<std::shared_ptr<const shell::ItemInfo>> itemInfos_;
     std::shared_ptr<LineLookups> lineLookups_;
+    struct OperationAnswers;
+    std::shared_ptr<OperationAnswers> operationAnswers_;
 
   public:
     // END-STORED-BILL-BLOCK

@@ -1,6 +1,7 @@
 // The item information kept per grid row, as the host's business service gives it for the
 // row's item, and what the bill and the host read from it.
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -52,18 +53,17 @@ void CAskPrice::setAllItemproperty() {
 void CAskPrice::setItempropertyOfRows(int intFirstRow, const std::vector<long>& lngItemIDs) {
     const auto first = static_cast<std::size_t>(std::max(0, intFirstRow));
     itemInfos_.assign(first + lngItemIDs.size(), NoItemInfo());
-    // The first row that holds each item; later rows with the same item share its record.
-    std::unordered_map<long, std::size_t> firstRowOfItem;
-    for (std::size_t i = 0; i < lngItemIDs.size(); ++i) {
-        const long item = lngItemIDs[i];
-        const std::size_t row = first + i;
-        if (const auto it = firstRowOfItem.find(item); it != firstRowOfItem.end()) {
-            itemInfos_[row] = itemInfos_[it->second];
-            continue;
-        }
-        setItemproperty(static_cast<long>(row), item);
-        firstRowOfItem.emplace(item, row);
-    }
+    if (!ctx_.clsBusinessPub) return;
+    // The records of all the rows' items are asked together; rows of one item share its
+    // record, and a row whose item has none keeps the empty record.
+    std::map<long, shell::ItemInfo> records = ctx_.clsBusinessPub->GetItemInfos(lngItemIDs);
+    std::unordered_map<long, std::shared_ptr<const shell::ItemInfo>> shared;
+    shared.reserve(records.size());
+    for (auto& [item, info] : records)
+        shared.emplace(item, std::make_shared<const shell::ItemInfo>(std::move(info)));
+    for (std::size_t i = 0; i < lngItemIDs.size(); ++i)
+        if (const auto it = shared.find(lngItemIDs[i]); it != shared.end())
+            itemInfos_[first + i] = it->second;
 }
 
 void CAskPrice::InsertItemInfo(long lngRow) {

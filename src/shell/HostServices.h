@@ -276,6 +276,18 @@ class clsBusinessPub {
     // Fills the item record; false when the item does not exist.
     virtual bool GetItemInfo(long lngItemID, ItemInfo& info, long lngReserved1 = 0,
                              const std::string& strReserved = "", long lngReserved2 = 0) = 0;
+    // The records of many items at once (the items of a bill's lines), each as GetItemInfo
+    // fills it; an item that does not exist is left out. A host may read them in a few
+    // queries; by default each is asked alone.
+    virtual std::map<long, ItemInfo> GetItemInfos(const std::vector<long>& lngItemIDs) {
+        std::map<long, ItemInfo> found;
+        for (const long id : lngItemIDs) {
+            if (found.count(id)) continue;
+            ItemInfo info;
+            if (GetItemInfo(id, info)) found.emplace(id, std::move(info));
+        }
+        return found;
+    }
     // The item may take this value of custom item k (0 to 5).
     virtual bool blnCustomAssigned(long lngItemID, int intCustomNo, long lngCustomID) = 0;
 

@@ -182,7 +182,7 @@ void FrmAskPrice::LoadBillHeader(long lngID, bool& blnLoaded) {
     ApplyStatusToButtons(maker == op);
 
     // A bill whose content the operator may not see keeps its lines hidden.
-    if (!ctx_.clsBusinessPub->blnMayViewBill(kAskPriceReceiptType, lngID)) {
+    if (!c.MayViewBill(lngID)) {
         c.ShowNoRightPicture();
         ui.Grid().SetRows(ui.Grid().FixedRows());
         for (int b : {button::kMakeOrders, button::kExecution, button::kPrint, button::kApproval})

@@ -51,6 +51,11 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
     if (lngActivityID < 1 || !controller_ || !ctx_.clsAccountBase || !ctx_.clsBusinessPub) return;
     if (!Ui().FieldPairsLoaded()) return;
     CAskPrice& c = *controller_;
+    c.BeginOperationAnswers();
+    // Closing the window on the way releases the controller.
+    shell::OnExit answersEnd([this] {
+        if (controller_) controller_->EndOperationAnswers();
+    });
 
     step([&] { TakeStoredBillRights(); });
     if (!blnMayEdit && !blnMayQuery) {
@@ -81,9 +86,7 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
 
     step([&] { BeginStoredBill(lngActivityID); });
     bool mayView = true;
-    step([&] {
-        mayView = ctx_.clsBusinessPub->blnMayViewBill(kAskPriceReceiptType, lngActivityID);
-    });
+    step([&] { mayView = c.MayViewBill(lngActivityID); });
     if (!mayView)
         step([&] { ShowBillHeaderOnly(lngActivityID); });
     else if (!ShowStoredBillContent(blnResume))

@@ -1,6 +1,10 @@
 // Defaults that follow from a line's item, unit and partner.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <vector>
+
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ReferenceList.h"
 #include "tests/rules/RulesFixture.h"
@@ -71,7 +75,13 @@ class CountingBusiness : public host::HostBusinessPub {
         ++asked;
         return HostBusinessPub::GetItemInfo(id, info, a, b, c);
     }
-    int asked = 0;
+    std::map<long, shell::ItemInfo> GetItemInfos(const std::vector<long>& ids) override {
+        ++together;
+        asked += static_cast<int>(std::set<long>(ids.begin(), ids.end()).size());
+        return HostBusinessPub::GetItemInfos(ids);
+    }
+    int asked = 0;     // items asked for, alone or together
+    int together = 0;  // times several were asked together
 };
 
 TEST(ItemDefaults, RebuildingTheItemRecordsAsksOncePerDistinctItem) {
@@ -86,6 +96,7 @@ TEST(ItemDefaults, RebuildingTheItemRecordsAsksOncePerDistinctItem) {
     for (int r = 1; r < 5; ++r) g.SetTextMatrix(r, 31, items[r]);
 
     t.c().setAllItemproperty();
+    EXPECT_EQ(counting.together, 1);
     EXPECT_EQ(counting.asked, 2);
     const auto& list = t.c().ItemInfoList();
     ASSERT_EQ(list.size(), 5u);

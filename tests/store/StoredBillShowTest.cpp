@@ -209,6 +209,32 @@ TEST_P(StoredBillEditing, FollowsMakerRightsPeriodAndState) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// What one showing keeps of the host's answers (the period of the date, the rights on the
+// bill's items) is asked again by the next: a change between two showings is seen.
+TEST(StoredBill, ChangesBetweenTwoShowingsAreSeen) {
+    DemoAccountSet account;
+    auto s = account.SignIn(1, kDate);
+    FrmAskPrice& w = s.Window();
+    const auto content = [&] {
+        return !w.Form().Get<qv::ui::PictureBox>("PicHasNotQuery").Visible();
+    };
+    s.component->ShowOldBill(6);  // dated 2026-12-02, in the open December
+    EXPECT_TRUE(s.Controller().EditAllowed());
+    EXPECT_TRUE(content());
+
+    account.Conn().ExecuteScript("UPDATE AccountPeriod SET lngCloseID3 = 1 WHERE bytPeriod = 12");
+    s.component->ShowOldBill(6);
+    EXPECT_FALSE(s.Controller().EditAllowed());
+    EXPECT_TRUE(content());
+
+    account.Conn().ExecuteScript(
+        "INSERT INTO OperatorDataRight (lngOperatorID, intKind, lngRecordID) VALUES (1, 8, 1)");
+    s.component->ShowOldBill(6);
+    EXPECT_FALSE(content());
+    EXPECT_EQ(Grid(w).Rows(), 1);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST(StoredBill, VoidBillKeepsItsCommandsOff) {
     DemoAccountSet account;
     auto s = account.SignIn(1, kDate);

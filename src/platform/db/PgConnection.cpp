@@ -240,6 +240,7 @@ PgConnection::Prepared& PgConnection::Prepare(std::string_view sql) {
     Result made(PQprepare(conn_, p.name.c_str(), key.c_str(), 0, nullptr));
     CheckResult(made.get(), sql);
     Result described(PQdescribePrepared(conn_, p.name.c_str()));
+    roundTrips_ += 2;
     CheckResult(described.get(), sql);
     p.params = PQnparams(described.get());
     const int ncol = PQnfields(described.get());
@@ -282,6 +283,7 @@ PgConnection::BoundValues PgConnection::Bind(const Prepared& p, std::string_view
 PgConnection::Result PgConnection::Run(Prepared& p, std::string_view sql, const Params& params) {
     FlushWrites();
     const BoundValues b = Bind(p, sql, params);
+    ++roundTrips_;
     Result r(PQexecPrepared(conn_, p.name.c_str(), static_cast<int>(b.pointers.size()),
                             b.pointers.data(), nullptr, nullptr, 0));
     CheckResult(r.get(), sql);
@@ -327,6 +329,7 @@ void PgConnection::FlushWrites() {
     const int pending = pendingWrites_;
     pendingWrites_ = 0;
     Result failed;
+    ++roundTrips_;
     bool lost = PQpipelineSync(conn_) != 1;
     for (int i = 0; i < pending && !lost; ++i) {
         Result r(PQgetResult(conn_));
@@ -417,6 +420,7 @@ std::unique_ptr<ForwardRead> PgConnection::StartRead(std::string_view sql, const
     Prepared& p = Prepare(sql);
     FlushWrites();
     const BoundValues b = Bind(p, sql, params);
+    ++roundTrips_;
     if (PQsendQueryPrepared(conn_, p.name.c_str(), static_cast<int>(b.pointers.size()),
                             b.pointers.data(), nullptr, nullptr, 0) != 1)
         Raise(nullptr, sql);
@@ -489,6 +493,7 @@ void PgConnection::FlushCopy() {
     copySql_.clear();
     copyData_.clear();
     if (data.empty()) return;
+    ++roundTrips_;
     Result start(PQexec(conn_, sql.c_str()));
     if (!start || PQresultStatus(start.get()) != PGRES_COPY_IN) {
         while (Result more{PQgetResult(conn_)}) {
@@ -508,6 +513,7 @@ void PgConnection::ExecuteScript(std::string_view script) {
     RefuseDuringRead("(script)");
     FlushWrites();
     const std::string text(script);
+    ++roundTrips_;
     Result r(PQexec(conn_, text.c_str()));
     CheckResult(r.get(), "(script)");
     // The script may have made tables: their foreign keys are read again.
@@ -517,6 +523,7 @@ void PgConnection::ExecuteScript(std::string_view script) {
 void PgConnection::Plain(const std::string& sql) {
     RefuseDuringRead(sql);
     FlushWrites();
+    ++roundTrips_;
     Result r(PQexec(conn_, sql.c_str()));
     CheckResult(r.get(), sql);
 }
@@ -594,6 +601,7 @@ void PgConnection::Commit() {
         FlushWrites();
         if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
             throw DbError(0, kErrOther, "事务中的语句已失败，事务未能提交");
+        ++roundTrips_;
         Result r(PQexec(conn_, "COMMIT"));
         CheckResult(r.get(), "COMMIT");
         // The server answers a commit of a failed transaction with a rollback.

@@ -48,6 +48,9 @@ class PgConnection final : public Connection {
     // The raw handle, for benchmarks that compare the layer with the bare engine and for the
     // tests that cut the connection.
     pg_conn* Handle() const { return conn_; }
+    // How often the connection has waited for the server's answer so far: each statement
+    // run, each batch of writes sent ahead, each COPY and each statement prepared.
+    std::uint64_t RoundTrips() const { return roundTrips_; }
 
   protected:
     std::unique_ptr<ForwardRead> StartRead(std::string_view sql, const Params& params) override;
@@ -100,6 +103,7 @@ class PgConnection final : public Connection {
     // because a failed transaction answers no question.
     std::unordered_map<std::string, std::string> masters_;
     int statementCount_ = 0;
+    std::uint64_t roundTrips_ = 0;
 };
 
 }  // namespace qv::db

@@ -1,6 +1,8 @@
 #include "platform/host/HostBusinessPub.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "platform/db/DbError.h"
 #include "platform/db/IdChunks.h"
@@ -187,15 +189,16 @@ long HostBusinessPub::lngNeighbourBill(long lngReceiptTypeID, const std::string&
 bool HostBusinessPub::blnMayViewBill(long lngReceiptTypeID, long lngBillID) {
     // The content of a bill is hidden from an operator restricted on items (data-right kind
     // 8) when one of its lines holds an item outside that operator's list. The lines are
-    // looked at only for an operator who has such a list.
+    // looked at only for a restricted operator: the others see every bill, however long.
     const BillTable* bt = FindBillTable(lngReceiptTypeID);
     if (!bt || !*bt->detailTable) return true;
-    const std::string sql = std::string(
-                                "SELECT CASE WHEN EXISTS (SELECT 1 FROM OperatorDataRight WHERE "
-                                "lngOperatorID = $2 AND intKind = 8) THEN (SELECT COUNT(*) FROM ") +
-                            bt->detailTable + " WHERE " + bt->idColumn +
-                            " = $1 AND lngItemID NOT IN (SELECT lngRecordID FROM OperatorDataRight"
-                            " WHERE lngOperatorID = $2 AND intKind = 8)) ELSE 0 END";
+    const std::string sql =
+        std::string(
+            "SELECT CASE WHEN EXISTS (SELECT 1 FROM OperatorDataRight WHERE lngOperatorID = $2"
+            " AND intKind = 8) THEN (SELECT COUNT(*) FROM ") +
+        bt->detailTable + " WHERE " + bt->idColumn +
+        " = $1 AND lngItemID NOT IN (SELECT lngRecordID FROM OperatorDataRight"
+        " WHERE lngOperatorID = $2 AND intKind = 8)) ELSE 0 END";
     return s_.conn.QueryLong(sql, {I(lngBillID), I(s_.op.lngOperatorID)}) == 0;
 }
 
@@ -289,44 +292,156 @@ std::string HostBusinessPub::strFlexibleCode(const std::string& strTag, long, lo
     return text::NonEmpty(text::Trim(strTag));
 }
 
-bool HostBusinessPub::GetItemInfo(long lngItemID, shell::ItemInfo& info, long, const std::string&,
-                                  long) {
-    auto rs = s_.conn.Query(
-        "SELECT i.*, COALESCE(n.bytCalcTax, 0) AS bytCalcTax FROM Item i"
-        " LEFT JOIN ItemNature n ON n.lngItemNatureID = i.lngItemNatureID WHERE i.lngItemID = $1",
-        {I(lngItemID)});
-    if (rs.Empty()) return false;
+namespace {
+
+// Lookup types of the item's six custom items.
+constexpr long kItemCustomTypes[6] = {20, 12, 13, 14, 15, 16};
+
+// The item record's columns, and the item's own fields of the record from them; the custom
+// names and the base unit are read apart.
+constexpr const char* kItemSelect =
+    "SELECT i.*, COALESCE(n.bytCalcTax, 0) AS bytCalcTax FROM Item i"
+    " LEFT JOIN ItemNature n ON n.lngItemNatureID = i.lngItemNatureID WHERE i.lngItemID ";
+
+struct ItemColumns {
+    explicit ItemColumns(const db::Row& row)
+        : id(row.ColumnIndex("lngItemID")),
+          costMethod(row.ColumnIndex("strCostMethod")),
+          purchaseUnit(row.ColumnIndex("lngPurchaseUnitID")),
+          unit(row.ColumnIndex("lngUnitID")),
+          stockUnit(row.ColumnIndex("lngStockUnitID")),
+          position(row.ColumnIndex("lngPositionID")),
+          tax(row.ColumnIndex("lngTaxID")),
+          retail(row.ColumnIndex("dblRetailPrice")),
+          sale(row.ColumnIndex("dblSalePrice")),
+          purchase(row.ColumnIndex("dblPurchasePrice")),
+          plan(row.ColumnIndex("dblPlanPrice")),
+          calcTax(row.ColumnIndex("bytCalcTax")) {
+        for (int k = 0; k < 6; ++k) custom[k] = row.ColumnIndex("lngCustomID" + std::to_string(k));
+    }
+    std::size_t id, costMethod, purchaseUnit, unit, stockUnit, position, tax, retail, sale,
+        purchase, plan, calcTax, custom[6];
+};
+
+shell::ItemInfo ItemOfRow(const db::Row& rs, const ItemColumns& at, long lngItemID) {
     shell::ItemInfo out;
     out.lngItemID = lngItemID;
-    out.strCostMethod = text::Trim(rs.GetText("strCostMethod"));
+    out.strCostMethod = text::Trim(rs.GetText(at.costMethod));
     if (out.strCostMethod.empty()) out.strCostMethod = "1";
-    out.lngDefaultUnitID = static_cast<long>(rs.GetLong("lngPurchaseUnitID"));
-    if (out.lngDefaultUnitID == 0)
-        out.lngDefaultUnitID = static_cast<long>(rs.GetLong("lngUnitID"));
-    out.lngStockUnitID = static_cast<long>(rs.GetLong("lngStockUnitID"));
-    out.lngPositionID = static_cast<long>(rs.GetLong("lngPositionID"));
-    out.lngTaxID = static_cast<long>(rs.GetLong("lngTaxID"));
-    out.dblRetailPrice = rs.GetDouble("dblRetailPrice");
-    out.dblSalePrice = rs.GetDouble("dblSalePrice");
-    out.dblPurchasePrice = rs.GetDouble("dblPurchasePrice");
-    out.dblPlanPrice = rs.GetDouble("dblPlanPrice");
+    out.lngDefaultUnitID = static_cast<long>(rs.GetLong(at.purchaseUnit));
+    if (out.lngDefaultUnitID == 0) out.lngDefaultUnitID = static_cast<long>(rs.GetLong(at.unit));
+    out.lngStockUnitID = static_cast<long>(rs.GetLong(at.stockUnit));
+    out.lngPositionID = static_cast<long>(rs.GetLong(at.position));
+    out.lngTaxID = static_cast<long>(rs.GetLong(at.tax));
+    out.dblRetailPrice = rs.GetDouble(at.retail);
+    out.dblSalePrice = rs.GetDouble(at.sale);
+    out.dblPurchasePrice = rs.GetDouble(at.purchase);
+    out.dblPlanPrice = rs.GetDouble(at.plan);
     out.dblDefaultPrice = out.dblPurchasePrice;
-    out.bytCalcTax = static_cast<int>(rs.GetLong("bytCalcTax"));
-    static constexpr long kCustomTypes[6] = {20, 12, 13, 14, 15, 16};
+    out.bytCalcTax = static_cast<int>(rs.GetLong(at.calcTax));
+    for (int k = 0; k < 6; ++k) out.lngCustomID[k] = static_cast<long>(rs.GetLong(at.custom[k]));
+    return out;
+}
+
+// Items asked in one statement: a fixed number of marks, so that the statement is prepared
+// once whatever the bill; a shorter list repeats its last id.
+constexpr std::size_t kItemsAtOnce = 64;
+
+std::string ItemMarks(std::size_t firstMark) {
+    std::string marks = "(";
+    for (std::size_t i = 0; i < kItemsAtOnce; ++i)
+        marks += (i ? ", $" : "$") + std::to_string(firstMark + i);
+    return marks + ")";
+}
+
+}  // namespace
+
+bool HostBusinessPub::GetItemInfo(long lngItemID, shell::ItemInfo& info, long, const std::string&,
+                                  long) {
+    std::optional<shell::ItemInfo> found;
+    std::int64_t unit = 0;
+    s_.conn.QueryEach(std::string(kItemSelect) + "= $1", {I(lngItemID)}, [&](const db::Row& row) {
+        if (found) return;
+        const ItemColumns at(row);
+        found = ItemOfRow(row, at, lngItemID);
+        unit = row.GetLong(at.unit);
+    });
+    if (!found) return false;
+    shell::ItemInfo& out = *found;
     for (int k = 0; k < 6; ++k) {
-        const long id = static_cast<long>(rs.GetLong("lngCustomID" + std::to_string(k)));
-        out.lngCustomID[k] = id;
+        const long id = out.lngCustomID[k];
         std::string code, name;
-        if (id > 0 && ReadCodeName(s_.conn, kCustomTypes[k], id, code, name)) {
+        if (id > 0 && ReadCodeName(s_.conn, kItemCustomTypes[k], id, code, name)) {
             out.strCustomName[k] = code + " " + name;
         }
     }
     out.lngMinUnitID = static_cast<long>(s_.conn.QueryLong(
         "SELECT lngUnitID FROM ItemUnit WHERE lngItemID = $1 ORDER BY dblFactor, lngUnitID"
         " LIMIT 1",
-        {I(lngItemID)}, rs.GetLong("lngUnitID")));
-    info = out;
+        {I(lngItemID)}, unit));
+    info = std::move(out);
     return true;
+}
+
+std::map<long, shell::ItemInfo> HostBusinessPub::GetItemInfos(const std::vector<long>& lngItemIDs) {
+    std::map<long, shell::ItemInfo> found;
+    std::vector<long> ids;
+    for (const long id : lngItemIDs) {
+        if (id > 0) {
+            ids.push_back(id);
+        } else if (!found.count(id)) {
+            // Ids of 0 or less are not bound in lists: each is read alone.
+            shell::ItemInfo one;
+            if (GetItemInfo(id, one)) found.emplace(id, std::move(one));
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.empty()) return found;
+
+    // The records, then each item's base unit (the unit of the smallest factor, else the
+    // record's unit), then the names of the custom items, one lookup type at a time.
+    std::map<long, std::int64_t> unitOfItem;
+    std::map<long, std::int64_t> baseUnit;
+    const std::string itemSql = std::string(kItemSelect) + "IN " + ItemMarks(1);
+    const std::string unitSql = "SELECT lngItemID, lngUnitID FROM ItemUnit WHERE lngItemID IN " +
+                                ItemMarks(1) + " ORDER BY lngItemID, dblFactor, lngUnitID";
+    for (std::size_t at = 0; at < ids.size(); at += kItemsAtOnce) {
+        db::Params params;
+        for (std::size_t i = 0; i < kItemsAtOnce; ++i)
+            params.push_back(db::Id(ids[std::min(at + i, ids.size() - 1)]));
+        std::optional<ItemColumns> columns;
+        s_.conn.QueryEach(itemSql, params, [&](const db::Row& row) {
+            if (!columns) columns.emplace(row);
+            const long id = static_cast<long>(row.GetLong(columns->id));
+            if (found.count(id)) return;
+            found.emplace(id, ItemOfRow(row, *columns, id));
+            unitOfItem[id] = row.GetLong(columns->unit);
+        });
+        s_.conn.QueryEach(unitSql, params, [&](const db::Row& row) {
+            const long id = static_cast<long>(row.GetLong(0));
+            baseUnit.try_emplace(id, row.GetLong(1, unitOfItem[id]));
+        });
+    }
+    for (int k = 0; k < 6; ++k) {
+        std::vector<long> customs;
+        for (const auto& [id, info] : found)
+            if (id > 0 && info.lngCustomID[k] > 0) customs.push_back(info.lngCustomID[k]);
+        if (customs.empty()) continue;
+        const auto names = ReadCodeNames(s_.conn, kItemCustomTypes[k], customs);
+        for (auto& [id, info] : found) {
+            if (id <= 0) continue;
+            const auto it = names.find(info.lngCustomID[k]);
+            if (info.lngCustomID[k] > 0 && it != names.end())
+                info.strCustomName[k] = it->second.strCode + " " + it->second.strName;
+        }
+    }
+    for (auto& [id, info] : found) {
+        if (id <= 0) continue;
+        const auto it = baseUnit.find(id);
+        info.lngMinUnitID = static_cast<long>(it == baseUnit.end() ? unitOfItem[id] : it->second);
+    }
+    return found;
 }
 
 bool HostBusinessPub::blnCustomAssigned(long lngItemID, int intCustomNo, long lngCustomID) {

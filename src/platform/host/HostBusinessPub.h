@@ -79,6 +79,7 @@ class HostBusinessPub : public shell::clsBusinessPub {
                                 long lngReceiptTypeID) override;
     bool GetItemInfo(long lngItemID, shell::ItemInfo& info, long lngReserved1 = 0,
                      const std::string& strReserved = "", long lngReserved2 = 0) override;
+    std::map<long, shell::ItemInfo> GetItemInfos(const std::vector<long>& lngItemIDs) override;
     bool blnCustomAssigned(long lngItemID, int intCustomNo, long lngCustomID) override;
 
     double dblUnitFactor(long lngUnitID) override;

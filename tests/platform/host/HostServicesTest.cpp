@@ -2,6 +2,8 @@
 // navigation, settings, layouts, units, currencies and taxes, and what it records for tests.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DemoHost.h"
 #include "platform/ui/Form.h"
 
@@ -128,6 +130,48 @@ TEST(HostServices, UnitsCurrenciesTaxesAndPrices) {
     priceTax = 100;
     pub.CalcPriceAmount(5, true, 900, 900, 2, 1, 0, 0.09, 100, price, priceTax, amounts);
     EXPECT_NEAR(price, 91, 1e-9);
+}
+
+// Item records read together are the records read one at a time, over several statements'
+// worth of ids, with repeats, unknown ids and ids of 0 or less among them; one item has its
+// custom items set, so that their names are compared too.
+TEST(HostServices, ItemRecordsTogetherAreTheRecordsAlone) {
+    testing::DemoHost demo;
+    demo.conn->ExecuteScript(
+        "UPDATE Item SET lngCustomID0 = 1, lngCustomID1 = 1 WHERE lngItemID = 2");
+    shell::clsBusinessPub& pub = demo.host->BusinessPub();
+    std::vector<long> ids = {3, 3, 0, -1};
+    for (long id = 300; id >= 1; --id) ids.push_back(id);
+    const auto together = pub.GetItemInfos(ids);
+    std::size_t known = 0;
+    for (long id = -1; id <= 300; ++id) {
+        shell::ItemInfo alone;
+        const bool found = pub.GetItemInfo(id, alone);
+        const auto it = together.find(id);
+        ASSERT_EQ(it != together.end(), found) << "item " << id;
+        if (!found) continue;
+        ++known;
+        const shell::ItemInfo& t = it->second;
+        EXPECT_EQ(t.lngItemID, alone.lngItemID) << id;
+        EXPECT_EQ(t.strCostMethod, alone.strCostMethod) << id;
+        EXPECT_EQ(t.lngMinUnitID, alone.lngMinUnitID) << id;
+        EXPECT_EQ(t.lngDefaultUnitID, alone.lngDefaultUnitID) << id;
+        EXPECT_EQ(t.lngStockUnitID, alone.lngStockUnitID) << id;
+        EXPECT_EQ(t.lngPositionID, alone.lngPositionID) << id;
+        EXPECT_EQ(t.lngTaxID, alone.lngTaxID) << id;
+        EXPECT_EQ(t.lngCustomID, alone.lngCustomID) << id;
+        EXPECT_EQ(t.strCustomName, alone.strCustomName) << id;
+        EXPECT_EQ(t.dblRetailPrice, alone.dblRetailPrice) << id;
+        EXPECT_EQ(t.dblSalePrice, alone.dblSalePrice) << id;
+        EXPECT_EQ(t.dblPurchasePrice, alone.dblPurchasePrice) << id;
+        EXPECT_EQ(t.dblPlanPrice, alone.dblPlanPrice) << id;
+        EXPECT_EQ(t.dblDefaultPrice, alone.dblDefaultPrice) << id;
+        EXPECT_EQ(t.bytCalcTax, alone.bytCalcTax) << id;
+    }
+    EXPECT_EQ(together.size(), known);
+    EXPECT_GT(known, 2u);
+    ASSERT_TRUE(together.count(2));
+    EXPECT_FALSE(together.at(2).strCustomName[0].empty());
 }
 
 TEST(HostServices, SettingsAndWindowLayoutsPerOperator) {
