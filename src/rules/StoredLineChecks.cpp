@@ -57,39 +57,71 @@ std::string AssignTest(int k) {
            " = 1 THEN 1 WHEN A" + K(k) + ".lngItemID IS NULL THEN 0 ELSE 1 END";
 }
 
-// Master records of the lines: inactive or non-leaf records and unassigned custom values.
+// The master records of a line that refuse it: an inactive item, custom value or position, a
+// value that is not a leaf, or a value the item may not carry. Each test reads only the line's
+// item, position and custom values.
+struct MasterRules {
+    std::string joins;      // LEFT JOINs of the masters to the lines as C
+    std::string condition;  // true for a line that some master refuses
+};
+
+MasterRules MasterRulesOf() {
+    MasterRules rules;
+    rules.joins =
+        "LEFT JOIN Item ON C.lngItemID = Item.lngItemID\r\n"
+        "LEFT JOIN Position ON C.lngPositionID = Position.lngPositionID\r\n";
+    std::string assigned, leaves, inactive;
+    for (int k = 0; k < kCustoms; ++k) {
+        const std::string c = "Custom" + K(k);
+        rules.joins += "LEFT JOIN ItemAssignCustom" + K(k) + " A" + K(k) + " ON C.lngCustomID" +
+                       K(k) + " = A" + K(k) + ".lngCustomID AND C.lngItemID = A" + K(k) +
+                       ".lngItemID\r\n";
+        rules.joins +=
+            "LEFT JOIN " + c + " ON C.lngCustomID" + K(k) + " = " + c + ".lngCustomID\r\n";
+        assigned += "(" + AssignTest(k) + ") = 0 OR\r\n ";
+        leaves += "COALESCE(" + c + ".blnIsDetail, 1) = 0 OR\r\n ";
+        inactive += "COALESCE(" + c + ".blnIsInActive, 0) = 1" +
+                    std::string(k + 1 < kCustoms ? " OR\r\n " : "");
+    }
+    rules.condition =
+        "(" + assigned + leaves + "COALESCE(Item.blnIsInActive, 0) = 1 OR\r\n " + inactive + ")";
+    return rules;
+}
+
+// The first line (by row) that a master refuses, with every master's state.
 std::string MastersSql() {
+    const MasterRules rules = MasterRulesOf();
     std::string select =
         "SELECT C.lngRowID AS lngFirstRow,\r\n"
         " Item.strItemCode || ' ' || Item.strItemName AS strItemName,\r\n"
         " COALESCE(Item.blnIsInActive, 0) AS blnItemIsInActive,\r\n"
         " ItemUnit.strUnitName AS strUnitName";
-    std::string from =
-        "FROM AskPriceDetail C\r\nLEFT JOIN Item ON C.lngItemID = Item.lngItemID\r\n"
-        "LEFT JOIN Position ON C.lngPositionID = Position.lngPositionID\r\n";
-    std::string assigned, leaves, inactive;
     for (int k = 0; k < kCustoms; ++k) {
         const std::string c = "Custom" + K(k);
         select += ",\r\n " + c + ".strCustomCode || ' ' || " + c + ".strCustomName AS str" + c +
                   "Name, COALESCE(" + c + ".blnIsInActive, 0) AS bln" + c +
                   "IsInActive, COALESCE(" + c + ".blnIsDetail, 1) AS bln" + c + "IsDetail";
-        from += "LEFT JOIN ItemAssignCustom" + K(k) + " A" + K(k) + " ON C.lngCustomID" + K(k) +
-                " = A" + K(k) + ".lngCustomID AND C.lngItemID = A" + K(k) + ".lngItemID\r\n";
-        from += "LEFT JOIN " + c + " ON C.lngCustomID" + K(k) + " = " + c + ".lngCustomID\r\n";
-        assigned += "(" + AssignTest(k) + ") = 0 OR\r\n ";
-        leaves += "COALESCE(" + c + ".blnIsDetail, 1) = 0 OR\r\n ";
-        inactive += "COALESCE(" + c + ".blnIsInActive, 0) = 1" +
-                    std::string(k + 1 < kCustoms ? " OR\r\n " : "");
     }
     select +=
         ",\r\n COALESCE(Position.blnIsDetail, 1) AS blnPositionIsDetail,\r\n"
         " Position.strPositionCode || Position.strPositionName AS strPositionName";
     for (int k = 0; k < kCustoms; ++k)
         select += ",\r\n " + AssignTest(k) + " AS blnItemAssignCustom" + K(k);
-    from += "LEFT JOIN ItemUnit ON C.lngUnitID = ItemUnit.lngUnitID\r\n";
-    return select + "\r\n" + from + "WHERE C.lngAskPriceID = $1 AND\r\n (" + assigned + leaves +
-           "COALESCE(Item.blnIsInActive, 0) = 1 OR\r\n " + inactive +
-           ")\r\nORDER BY C.lngRowID LIMIT 1";
+    return select + "\r\nFROM AskPriceDetail C\r\n" + rules.joins +
+           "LEFT JOIN ItemUnit ON C.lngUnitID = ItemUnit.lngUnitID\r\n"
+           "WHERE C.lngAskPriceID = $1 AND\r\n " +
+           rules.condition + "\r\nORDER BY C.lngRowID LIMIT 1";
+}
+
+// Whether a master refuses any line, asked once per distinct set of masters in the bill: the
+// lines of a bill mostly repeat a few items and values, and a clean bill (the usual case)
+// needs no more.
+std::string MastersRefuseAnySql() {
+    const MasterRules rules = MasterRulesOf();
+    return "SELECT 1 FROM (SELECT DISTINCT lngItemID, lngPositionID, lngCustomID0, lngCustomID1,"
+           " lngCustomID2, lngCustomID3, lngCustomID4, lngCustomID5\r\n"
+           " FROM AskPriceDetail WHERE lngAskPriceID = $1) C\r\n" +
+           rules.joins + "WHERE " + rules.condition + "\r\nLIMIT 1";
 }
 
 // The partner takes only the items assigned to it.
@@ -189,7 +221,8 @@ std::optional<StoredLineFailure> CheckStoredLines(db::Connection& conn,
         const db::ResultSet rs = conn.Query(kValuesSql, bill);
         if (!rs.Empty()) return CheckValues(rs);
     }
-    {
+    static const std::string anyRefused = MastersRefuseAnySql();
+    if (!conn.Query(anyRefused, bill).Empty()) {
         static const std::string sql = MastersSql();
         const db::ResultSet rs = conn.Query(sql, bill);
         if (!rs.Empty())

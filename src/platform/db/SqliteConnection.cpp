@@ -210,7 +210,23 @@ SqliteConnection::Prepared& SqliteConnection::Prepare(std::string_view sql) {
     return cache_.emplace(key, std::move(p)).first->second;
 }
 
+void SqliteConnection::BindValue(Prepared& p, int slot, const Value& v, std::string_view sql,
+                                 const Params& params) {
+    int rc = SQLITE_OK;
+    if (const auto* n = std::get_if<std::int64_t>(&v)) {
+        rc = sqlite3_bind_int64(p.stmt, slot, *n);
+    } else if (const auto* d = std::get_if<double>(&v)) {
+        rc = sqlite3_bind_double(p.stmt, slot, *d);
+    } else if (const auto* s = std::get_if<std::string>(&v)) {
+        rc = sqlite3_bind_text64(p.stmt, slot, s->data(), s->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else {
+        rc = sqlite3_bind_null(p.stmt, slot);
+    }
+    if (rc != SQLITE_OK) Raise(rc, sql, &params);
+}
+
 void SqliteConnection::Bind(Prepared& p, std::string_view sql, const Params& params) {
+    ++p.binds;
     if (params.size() < p.slots.size())
         throw UsageError("statement needs " + std::to_string(p.slots.size()) + " values, got " +
                          std::to_string(params.size()) + ": " + std::string(sql));
@@ -219,19 +235,7 @@ void SqliteConnection::Bind(Prepared& p, std::string_view sql, const Params& par
         if (slot == 0)
             throw UsageError("value for $" + std::to_string(i + 1) +
                              " has no placeholder: " + std::string(sql));
-        const Value& v = params[i];
-        int rc = SQLITE_OK;
-        if (const auto* n = std::get_if<std::int64_t>(&v)) {
-            rc = sqlite3_bind_int64(p.stmt, slot, *n);
-        } else if (const auto* d = std::get_if<double>(&v)) {
-            rc = sqlite3_bind_double(p.stmt, slot, *d);
-        } else if (const auto* s = std::get_if<std::string>(&v)) {
-            rc = sqlite3_bind_text64(p.stmt, slot, s->data(), s->size(), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
-        } else {
-            rc = sqlite3_bind_null(p.stmt, slot);
-        }
-        if (rc != SQLITE_OK) Raise(rc, sql, &params);
+        BindValue(p, slot, params[i], sql, params);
     }
 }
 
@@ -251,10 +255,8 @@ void SqliteConnection::Run(Prepared& p, std::string_view sql, std::vector<Value>
     sqlite3_reset(p.stmt);
 }
 
-std::int64_t SqliteConnection::Execute(std::string_view sql, const Params& params) {
-    Prepared& p = Prepare(sql);
+void SqliteConnection::RunWrite(Prepared& p, std::string_view sql, const Params& params) {
     LeaveSnapshotFor(p);
-    Bind(p, sql, params);
     try {
         Run(p, sql, nullptr);
     } catch (const DbError& e) {
@@ -264,8 +266,77 @@ std::int64_t SqliteConnection::Execute(std::string_view sql, const Params& param
                           e.Text() + MissingMasterTable(sql, params));
         throw;
     }
+}
+
+std::int64_t SqliteConnection::Execute(std::string_view sql, const Params& params) {
+    Prepared& p = Prepare(sql);
+    Bind(p, sql, params);
+    RunWrite(p, sql, params);
     sqlite3_clear_bindings(p.stmt);
     return sqlite3_changes64(db_);
+}
+
+// Rows of one table through one cached statement. Consecutive lines of a bill repeat most of
+// their values (the same item, unit, tax, blank texts): only a value that differs from the
+// one bound before is bound again, since a reset keeps the bindings.
+class SqliteConnection::BulkInsert final : public RowInsert {
+  public:
+    BulkInsert(SqliteConnection& conn, std::string sql) : conn_(conn), sql_(std::move(sql)) {}
+    ~BulkInsert() override {
+        if (Ours()) sqlite3_clear_bindings(p_->stmt);
+    }
+    BulkInsert(const BulkInsert&) = delete;
+    BulkInsert& operator=(const BulkInsert&) = delete;
+
+    void Insert(const Params& row) override {
+        if (!p_) p_ = &conn_.Prepare(sql_);
+        conn_.RefuseDuringRead(sql_);
+        Prepared& p = *p_;
+        if (!Ours() || row.size() != bound_.size()) {
+            // The first row, or the statement was bound by other work since: bind it whole.
+            binds_ = 0;
+            conn_.Bind(p, sql_, row);
+            bound_ = row;
+        } else {
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (Same(bound_[i], row[i])) continue;
+                conn_.BindValue(p, p.slots[i], row[i], sql_, row);
+                bound_[i] = row[i];
+            }
+        }
+        binds_ = p.binds;
+        try {
+            conn_.RunWrite(p, sql_, row);
+        } catch (...) {
+            binds_ = 0;  // the bindings were cleared or taken by the search for the master table
+            throw;
+        }
+    }
+
+  private:
+    // The statement still holds what this insert bound last.
+    bool Ours() const { return p_ && binds_ != 0 && binds_ == p_->binds; }
+    // Bound the same way: the same kind and the same value (a real bit for bit, so that -0.0
+    // and 0.0 stay apart).
+    static bool Same(const Value& a, const Value& b) {
+        if (a.index() != b.index()) return false;
+        if (const auto* d = std::get_if<double>(&a)) {
+            const double e = std::get<double>(b);
+            return std::memcmp(d, &e, sizeof e) == 0;
+        }
+        return a == b;
+    }
+
+    SqliteConnection& conn_;
+    std::string sql_;
+    Prepared* p_ = nullptr;  // in the connection's cache, which never drops a statement
+    Params bound_;
+    std::uint64_t binds_ = 0;
+};
+
+std::unique_ptr<RowInsert> SqliteConnection::InsertInto(std::string_view table,
+                                                        std::vector<std::string> columns) {
+    return std::make_unique<BulkInsert>(*this, InsertSql(table, columns));
 }
 
 ResultSet SqliteConnection::Query(std::string_view sql, const Params& params) {

@@ -1,5 +1,6 @@
 #pragma once
 // The embedded engine: one account set in one SQLite file.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,10 @@ class SqliteConnection final : public Connection {
 
     std::int64_t Execute(std::string_view sql, const Params& params = {}) override;
     ResultSet Query(std::string_view sql, const Params& params = {}) override;
+    // One cached insert, run per row at once; a value equal to the one the row before bound in
+    // its place stays bound.
+    std::unique_ptr<RowInsert> InsertInto(std::string_view table,
+                                          std::vector<std::string> columns) override;
     void ExecuteScript(std::string_view script) override;
 
     void Begin() override;
@@ -46,16 +51,25 @@ class SqliteConnection final : public Connection {
 
   private:
     class Read;
+    class BulkInsert;
 
     struct Prepared {
         sqlite3_stmt* stmt = nullptr;
         std::shared_ptr<const ColumnSet> columns;
         std::vector<int> slots;     // engine parameter index of $1, $2, …
         std::size_t lastCells = 0;  // size of the last result, reserved for the next one
+        // Counts every full binding, so that a bulk insert sees whether anything else bound the
+        // statement since its own row.
+        std::uint64_t binds = 0;
     };
 
     Prepared& Prepare(std::string_view sql);
     void Bind(Prepared& p, std::string_view sql, const Params& params);
+    // Binds one value to one engine slot.
+    void BindValue(Prepared& p, int slot, const Value& v, std::string_view sql,
+                   const Params& params);
+    // Runs a bound write; a missing master record is named in the error (kErrForeignKey).
+    void RunWrite(Prepared& p, std::string_view sql, const Params& params);
     // Steps the statement to its end; rows are collected when out is given.
     void Run(Prepared& p, std::string_view sql, std::vector<Value>* out);
     [[noreturn]] void Raise(int rc, std::string_view sql, const Params* params);

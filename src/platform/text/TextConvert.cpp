@@ -62,9 +62,23 @@ double LeadingNumber(std::string_view s) {
     return std::isfinite(v) ? v : 0.0;
 }
 
+// A text of plain digits short enough to be a whole double exactly (ids and most quantities
+// in the grid): its value, read without the decimal reader. False for any other text.
+bool PlainDigits(std::string_view text, long& value) {
+    if (text.empty() || text.size() > 15) return false;
+    long v = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9') return false;
+        v = v * 10 + (ch - '0');
+    }
+    value = v;
+    return true;
+}
+
 }  // namespace
 
 double TextToDbl(std::string_view text) {
+    if (long v = 0; PlainDigits(text, v)) return static_cast<double>(v);
     std::size_t b = 0;
     std::size_t e = text.size();
     while (b < e && text[b] == ' ') ++b;
@@ -81,6 +95,7 @@ double TextToDbl(std::string_view text) {
 }
 
 long TextToLng(std::string_view text) {
+    if (long v = 0; PlainDigits(text, v)) return v;
     const double v = std::round(TextToDbl(text));  // std::round: half away from zero
     if (v >= static_cast<double>(std::numeric_limits<long>::max()))
         return std::numeric_limits<long>::max();

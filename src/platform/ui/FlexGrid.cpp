@@ -22,15 +22,26 @@ FlexGrid::FlexGrid() : Control(ControlKind::FlexGrid) {
 
 // ---- checks and sums ------------------------------------------------------------------------
 
+namespace {
+
+// Out of line, so that the checks of every cell access stay small enough to inline.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowOutside(int code, const std::string& grid,
+                                                         const char* what, int at) {
+    throw UiError(code, grid + ": invalid " + what + " " + std::to_string(at));
+}
+
+}  // namespace
+
 void FlexGrid::CheckRow(int row) const {
-    if (row < 0 || row >= Rows())
-        throw UiError(uierr::kInvalidRow, DisplayName() + ": invalid row " + std::to_string(row));
+    if (row >= 0 && row < Rows()) [[likely]]
+        return;
+    ThrowOutside(uierr::kInvalidRow, DisplayName(), "row", row);
 }
 
 void FlexGrid::CheckCol(int col) const {
-    if (col < 0 || col >= Cols())
-        throw UiError(uierr::kInvalidCol,
-                      DisplayName() + ": invalid column " + std::to_string(col));
+    if (col >= 0 && col < Cols()) [[likely]]
+        return;
+    ThrowOutside(uierr::kInvalidCol, DisplayName(), "column", col);
 }
 
 int FlexGrid::FixedWidth() const {

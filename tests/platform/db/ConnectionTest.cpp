@@ -505,6 +505,72 @@ TEST_P(ConnectionTest, RowsInsertedTogetherKeepTheirValuesExactly) {
     EXPECT_EQ(conn_->QueryText("SELECT strItemName FROM Item WHERE lngItemID = 5"), "垫\t圈");
 }
 
+// Consecutive rows that repeat a value, then leave it for NULL, another kind or an empty
+// text, each store their own values; so does a row after a plain insert of the same columns.
+TEST_P(ConnectionTest, RowsInsertedTogetherEachStoreTheirOwnValues) {
+    const Value null{Null{}};
+    const auto n = [](std::int64_t v) { return Value{v}; };
+    const auto t = [](const char* v) { return Value{std::string(v)}; };
+    struct Case {
+        std::int64_t id;
+        Value number, note, price;
+        bool plain = false;  // inserted by a plain statement between the rows
+        const char* noteRead;
+    };
+    const Case cases[] = {
+        {.id = 10, .number = n(5), .note = t("甲"), .price = Value{1.13}, .noteRead = "甲"},
+        {.id = 11, .number = n(5), .note = t("甲"), .price = Value{1.13}, .noteRead = "甲"},
+        {.id = 12, .number = null, .note = t("甲"), .price = null, .noteRead = "甲"},
+        {.id = 13, .number = n(5), .note = null, .price = Value{0.0}, .noteRead = "(null)"},
+        {.id = 14, .number = n(6), .note = n(7), .price = Value{1.13}, .noteRead = "7"},
+        {.id = 15, .number = n(6), .note = t(""), .price = Value{1.13}, .noteRead = ""},
+        {.id = 16,
+         .number = n(99),
+         .note = t("乙"),
+         .price = null,
+         .plain = true,
+         .noteRead = "乙"},
+        {.id = 17, .number = n(6), .note = t(""), .price = Value{1.13}, .noteRead = ""},
+        {.id = 18, .number = n(6), .note = t(""), .price = Value{2.5}, .noteRead = ""},
+    };
+    {
+        Transaction tx(*conn_);
+        auto bills = conn_->InsertInto("AskPrice", {"lngAskPriceID", "lngReceiptNo", "strNote"});
+        auto lines = conn_->InsertInto(
+            "AskPriceDetail", {"lngAskPriceDetailID", "lngAskPriceID", "lngItemID", "dblPrice"});
+        for (const Case& c : cases) {
+            const Params line{n(c.id), n(c.id), n(1), c.price};
+            if (c.plain) {
+                conn_->Execute(
+                    "INSERT INTO AskPrice (lngAskPriceID, lngReceiptNo, strNote) VALUES ($1, $2, "
+                    "$3)",
+                    {n(c.id), c.number, c.note});
+                conn_->Execute(
+                    "INSERT INTO AskPriceDetail (lngAskPriceDetailID, lngAskPriceID, lngItemID, "
+                    "dblPrice) VALUES ($1, $2, $3, $4)",
+                    line);
+                continue;
+            }
+            bills->Insert({n(c.id), c.number, c.note});
+            lines->Insert(line);
+        }
+        tx.Commit();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const ResultSet row = conn_->Query(
+            "SELECT B.lngReceiptNo, B.strNote, L.dblPrice FROM AskPrice B JOIN AskPriceDetail L "
+            "ON L.lngAskPriceID = B.lngAskPriceID WHERE B.lngAskPriceID = $1",
+            {n(c.id)});
+        ASSERT_FALSE(row.Empty());
+        EXPECT_EQ(row.IsNull("lngReceiptNo"), IsNull(c.number));
+        EXPECT_EQ(row.GetLong("lngReceiptNo", -1), IsNull(c.number) ? -1 : ToInt64(c.number));
+        EXPECT_EQ(row.GetText("strNote", "(null)"), c.noteRead);
+        EXPECT_EQ(row.IsNull("dblPrice"), IsNull(c.price));
+        EXPECT_EQ(row.GetDouble("dblPrice", -1), IsNull(c.price) ? -1 : ToDouble(c.price));
+    }
+}
+
 // A row that breaks a key fails as an insert would, at the latest at the commit, naming the
 // master table of a missing record; nothing of the transaction stays.
 TEST_P(ConnectionTest, RowsInsertedTogetherFailAsAnInsertDoes) {
@@ -578,6 +644,9 @@ TEST_P(ConnectionTest, WritesInsideAReadSnapshotAreUnitsOfTheirOwn) {
         conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
                        {Value{std::int64_t{30}}, Value{std::string("单条")}});
         EXPECT_EQ(items(*other), 2);
+        conn_->InsertInto("Item", {"lngItemID", "strItemName"})
+            ->Insert({Value{std::int64_t{34}}, Value{std::string("成批")}});
+        EXPECT_EQ(items(*other), 3);
         {
             Transaction tx(*conn_);
             conn_->Execute("INSERT INTO Item VALUES ($1, $2)",
@@ -590,8 +659,8 @@ TEST_P(ConnectionTest, WritesInsideAReadSnapshotAreUnitsOfTheirOwn) {
                            {Value{std::int64_t{32}}, Value{std::string("提交")}});
             tx.Commit();
         }
-        EXPECT_EQ(items(*conn_), 3);
-        EXPECT_EQ(items(*other), 3);
+        EXPECT_EQ(items(*conn_), 4);
+        EXPECT_EQ(items(*other), 4);
     }
     EXPECT_FALSE(conn_->InTransaction());
     EXPECT_EQ(conn_->QueryLong("SELECT COUNT(*) FROM Item WHERE lngItemID = 31"), 0);
@@ -602,7 +671,7 @@ TEST_P(ConnectionTest, WritesInsideAReadSnapshotAreUnitsOfTheirOwn) {
     { ReadSnapshot reads(*conn_); }
     EXPECT_TRUE(conn_->InTransaction());
     tx.Rollback();
-    EXPECT_EQ(items(*other), 3);
+    EXPECT_EQ(items(*other), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::Values(EngineOfTheRun()),

@@ -43,7 +43,17 @@ TEST(TextConvert, TextToLngRoundsHalfAwayFromZero) {
     const struct {
         const char* text;
         long expected;
-    } cases[] = {{"2.5", 3}, {"-2.5", -3}, {"2.49", 2}, {"12abc", 12}, {"", 0}, {"1,234", 1234}};
+    } cases[] = {{"2.5", 3},
+                 {"-2.5", -3},
+                 {"2.49", 2},
+                 {"12abc", 12},
+                 {"", 0},
+                 {"1,234", 1234},
+                 {"007", 7},
+                 {" 42 ", 42},
+                 {"999999999999999", 999999999999999},
+                 // Past what a double holds exactly: the nearest double, rounded.
+                 {"9007199254740993", 9007199254740992}};
     for (const auto& c : cases) EXPECT_EQ(TextToLng(c.text), c.expected) << c.text;
 }
 
