@@ -79,8 +79,9 @@ class Connection {
     // The engine's forward read of a prepared and bound query, positioned before its first row.
     virtual std::unique_ptr<ForwardRead> StartRead(std::string_view sql, const Params& params) = 0;
     // A run of reads (see ReadSnapshot) begins and ends; engines that gain nothing by it do
-    // nothing. A write, a transaction or a script on the connection ends it first.
-    virtual void BeginSnapshot() {}
+    // nothing. A write, a transaction or a script on the connection ends it first. Begin
+    // answers whether it began one (not when one runs already, or a transaction).
+    virtual bool BeginSnapshot() { return false; }
     virtual void EndSnapshot() noexcept {}
     // A connection that wraps another (to count or refuse statements) reads through it.
     static std::unique_ptr<ForwardRead> StartReadOn(Connection& inner, std::string_view sql,
@@ -144,13 +145,17 @@ class Transaction {
 // transaction or a script started meanwhile ends it first and runs as it would without it.
 class ReadSnapshot {
   public:
-    explicit ReadSnapshot(Connection& conn) : conn_(conn) { conn_.BeginSnapshot(); }
-    ~ReadSnapshot() { conn_.EndSnapshot(); }
+    explicit ReadSnapshot(Connection& conn) : conn_(conn), began_(conn_.BeginSnapshot()) {}
+    // Only the scope that began the run ends it: one inside another leaves the outer's.
+    ~ReadSnapshot() {
+        if (began_) conn_.EndSnapshot();
+    }
     ReadSnapshot(const ReadSnapshot&) = delete;
     ReadSnapshot& operator=(const ReadSnapshot&) = delete;
 
   private:
     Connection& conn_;
+    const bool began_;
 };
 
 }  // namespace qv::db

@@ -480,10 +480,11 @@ bool SqliteConnection::InTransaction() const {
     return sqlite3_get_autocommit(db_) == 0 && !snapshot_;
 }
 
-void SqliteConnection::BeginSnapshot() {
-    if (snapshot_ || ReadOpen() || sqlite3_get_autocommit(db_) == 0) return;
+bool SqliteConnection::BeginSnapshot() {
+    if (snapshot_ || ReadOpen() || sqlite3_get_autocommit(db_) == 0) return false;
     Plain("BEGIN DEFERRED");
     snapshot_ = true;
+    return true;
 }
 
 void SqliteConnection::EndSnapshot() noexcept {

@@ -46,7 +46,7 @@ class SqliteConnection final : public Connection {
 
   protected:
     std::unique_ptr<ForwardRead> StartRead(std::string_view sql, const Params& params) override;
-    void BeginSnapshot() override;
+    bool BeginSnapshot() override;
     void EndSnapshot() noexcept override;
 
   private:

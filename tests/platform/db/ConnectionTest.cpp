@@ -710,6 +710,9 @@ TEST(ReadSnapshotOnAFile, ReadsOneStateUntilItEnds) {
             other->Execute("INSERT INTO Item VALUES ($1, $2)",
                            {Value{std::int64_t{40}}, Value{std::string("他处")}});
             EXPECT_EQ(items(), 1);
+            // A run inside the run leaves the outer one as it was.
+            { ReadSnapshot inner(*conn); }
+            EXPECT_EQ(items(), 1);
         }
         EXPECT_EQ(items(), 2);
     }
