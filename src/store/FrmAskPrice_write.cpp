@@ -388,13 +388,20 @@ void FrmAskPrice::InsertLines(long lngBillID) {
     // The lines' ids are reserved together, inside the save's transaction.
     const std::vector<long> ids = account.NewIDs("AskPriceDetail", static_cast<long>(rows.size()));
     store::RowInserter insert(conn, "AskPriceDetail");
-    store::RowValues line;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        line.Clear();
-        line.Set("lngAskPriceDetailID", std::int64_t{ids.at(i)});
-        line.Set("lngAskPriceID", std::int64_t{lngBillID});
-        WriteLineColumns(line, rows[i]);
-        insert.Insert(line);
+    // A few lines are made from the grid, then inserted: making and inserting each keep their
+    // code warm over the block instead of taking turns on every line.
+    constexpr std::size_t kLinesAtOnce = 32;
+    std::vector<store::RowValues> block(std::min(kLinesAtOnce, rows.size()));
+    for (std::size_t first = 0; first < rows.size(); first += kLinesAtOnce) {
+        const std::size_t n = std::min(kLinesAtOnce, rows.size() - first);
+        for (std::size_t k = 0; k < n; ++k) {
+            store::RowValues& line = block[k];
+            line.Clear();
+            line.Set("lngAskPriceDetailID", std::int64_t{ids.at(first + k)});
+            line.Set("lngAskPriceID", std::int64_t{lngBillID});
+            WriteLineColumns(line, rows[first + k]);
+        }
+        for (std::size_t k = 0; k < n; ++k) insert.Insert(block[k]);
     }
 }
 

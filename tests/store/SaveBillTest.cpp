@@ -2,6 +2,7 @@
 // the approval flow, and what a save of a stored bill leaves alone.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <utility>
 
 #include "platform/host/ReferenceHost.h"
@@ -74,6 +75,40 @@ TEST(SaveBill, ANewBillIsStoredWithItsLinesAndItsNumberIsUsed) {
     const auto& notices = t.s.host->System().Notices();
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices.back().lngCode, 265);
+}
+
+// A bill longer than the save writes at once: every line lands in its own row with its own
+// values and id, the last few included.
+TEST(SaveBill, ALongNewBillStoresEveryLineWithItsOwnValues) {
+    SaveSession t;
+    t.FillNewBill();
+    constexpr int kLines = 70;
+    for (int r = 2; r <= kLines; ++r) {
+        t.SetLine(r, 1, 1, 2, std::to_string(r), "1.13", "1");
+        t.grid().SetTextMatrix(r, gridcol::kCustom0, "01 黑色");
+        t.grid().SetTextMatrix(r, gridcol::kCustomId0, "1");
+        t.grid().SetTextMatrix(r, gridcol::kReserve1, "第" + std::to_string(r) + "行");
+    }
+    ASSERT_TRUE(t.w().SaveBill());
+    const db::ResultSet lines = t.conn().Query(
+        "SELECT lngAskPriceDetailID, lngRowID, dblQuantityHigh, strReserve1 FROM AskPriceDetail"
+        " WHERE lngAskPriceID = $1 ORDER BY lngRowID",
+        {db::Id(t.c().lngNowID)});
+    ASSERT_EQ(lines.RowCount(), static_cast<std::size_t>(kLines));
+    std::set<std::int64_t> ids;
+    for (int r = 1; r <= kLines; ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        const std::size_t i = static_cast<std::size_t>(r - 1);
+        EXPECT_EQ(db::ToInt64(db::ViewOf(lines.ValueAt(i, 1))), r);
+        EXPECT_DOUBLE_EQ(db::ToDouble(db::ViewOf(lines.ValueAt(i, 2))), r == 1 ? 10 : r);
+        if (r > 1) {
+            EXPECT_EQ(db::ToText(db::ViewOf(lines.ValueAt(i, 3))), "第" + std::to_string(r) + "行");
+        }
+        const std::int64_t id = db::ToInt64(db::ViewOf(lines.ValueAt(i, 0)));
+        ids.insert(id);
+        EXPECT_EQ(t.grid().TextMatrix(r, gridcol::kLineId), std::to_string(id));
+    }
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(kLines));
 }
 
 TEST(SaveBill, AnUnchangedBillCountsAsSavedAndWritesNothing) {
