@@ -17,8 +17,69 @@ bool IsWhole(double magnitude) {
     return magnitude < 9007199254740992.0 && magnitude == std::trunc(magnitude);
 }
 
+// Powers of ten a double holds exactly.
+constexpr double kPow10[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                             1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+constexpr int kMostDecimals = 17;
+std::uint64_t WholePow10(int k) {
+    std::uint64_t p = 1;
+    while (k-- > 0) p *= 10;
+    return p;
+}
+
+// Rounding half away from zero is decided by the value's shortest decimal text, which differs
+// from the double by less than a unit in its last place. Two ways find the rounded digits of
+// most values without writing that text; a value neither settles has its text written out.
+//
+// Scaled: the magnitude times 10^decimals, when it is far enough from a half that the text
+// cannot lie on the other side of it (the text and the product each stray by less than
+// 2^-52 of it). Only a half decides rounding, so the product's whole part, rounded, is the
+// text's. Below 2^44 the product's whole part and fraction are exact.
+constexpr double kScaledLimit = 17592186044416.0;  // 2^44
+bool ScaledDigits(double magnitude, int decimals, std::uint64_t& n) {
+    if (decimals > kMostDecimals) return false;
+    const double x = magnitude * kPow10[decimals];
+    if (!(x < kScaledLimit)) return false;
+    const auto whole = static_cast<std::uint64_t>(x);
+    const double fraction = x - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) <= x * 0x1p-48) return false;
+    n = whole + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// Short: the magnitude's shortest text is a whole number n with k decimals (quantities, prices
+// and rates are). n / 10^k worked out in doubles is rounded as reading that text is, so the
+// magnitude equals it exactly when the text reads back as the magnitude, and the first k that
+// does gives the shortest text. Below 2^50 only one whole number of k decimals can read back.
+constexpr double kShortLimit = 1125899906842624.0;  // 2^50
+struct ShortDigits {
+    std::uint64_t n = 0;  // the digits, rounded
+    int k = 0;            // decimals of n
+    bool cut = false;     // decimals were dropped
+
+    bool Read(double magnitude, int decimals) {
+        for (k = 1; k <= kMostDecimals; ++k) {
+            const double scaled = magnitude * kPow10[k];
+            if (!(scaled < kShortLimit)) return false;
+            const auto whole = static_cast<std::uint64_t>(scaled + 0.5);
+            if (static_cast<double>(whole) / kPow10[k] != magnitude) continue;
+            n = whole;
+            if (k > decimals) {
+                cut = true;
+                const std::uint64_t q = WholePow10(k - decimals);
+                const std::uint64_t dropped = n % q;
+                n = n / q + (dropped >= q - dropped ? 1 : 0);
+                k = decimals;
+            }
+            return true;
+        }
+        return false;
+    }
+};
+
 // A value's shortest fixed-point digits (what a person sees), rounded half away from zero to a
-// count of decimals, in a buffer of its own: the integer digits, then the decimals.
+// count of decimals, in a buffer of its own: the integer digits, then the decimals. Digits
+// found by scaling may carry zeros at the end of the decimals, which a format drops.
 struct Rounded {
     char buf[400];
     char* digits = nullptr;  // first integer digit
@@ -26,11 +87,12 @@ struct Rounded {
     std::size_t fracLen = 0;
     bool negative = false;
 
-    bool cut = false;  // decimals were dropped (the value was rounded)
+    bool cut = false;  // decimals were dropped (the value was rounded); kept only without scaling
 
-    Rounded(double value, int decimals) {
+    Rounded(double value, int decimals, bool scaling = true) {
         if (!std::isfinite(value)) value = 0.0;
         negative = std::signbit(value);
+        const int keep = decimals < 0 ? 0 : decimals;
         // One place in front for a carry that adds a digit.
         char* p = buf + 1;
         const double magnitude = std::fabs(value);
@@ -42,6 +104,15 @@ struct Rounded {
             intLen = static_cast<std::size_t>(res.ptr - p);
             return;
         }
+        if (std::uint64_t n = 0; scaling && ScaledDigits(magnitude, keep, n)) {
+            SetDigits(n, keep);
+            return;
+        }
+        if (ShortDigits d; d.Read(magnitude, keep)) {
+            SetDigits(d.n, d.k);
+            cut = d.cut;
+            return;
+        }
         const auto res = std::to_chars(p, buf + sizeof buf, magnitude, std::chars_format::fixed);
         char* end = res.ptr;
         char* dot = std::find(p, end, '.');
@@ -51,13 +122,12 @@ struct Rounded {
             std::memmove(dot, dot + 1, fracLen);
         }
         digits = p;
-        const std::size_t keep = decimals < 0 ? 0 : static_cast<std::size_t>(decimals);
-        if (fracLen <= keep) return;
+        if (fracLen <= static_cast<std::size_t>(keep)) return;
         cut = true;
-        const bool up = digits[intLen + keep] >= '5';
-        fracLen = keep;
+        const bool up = digits[intLen + static_cast<std::size_t>(keep)] >= '5';
+        fracLen = static_cast<std::size_t>(keep);
         if (!up) return;
-        std::size_t i = intLen + keep;
+        std::size_t i = intLen + fracLen;
         for (; i > 0; --i) {
             char& d = digits[i - 1];
             if (d == '9') {
@@ -71,6 +141,19 @@ struct Rounded {
             *--digits = '1';
             ++intLen;
         }
+    }
+    // The digits of n with k decimals, with zeros in front up to one integer digit.
+    void SetDigits(std::uint64_t n, int k) {
+        char text[24];
+        const auto res = std::to_chars(text, text + sizeof text, n);
+        const auto len = static_cast<std::size_t>(res.ptr - text);
+        const auto decimals = static_cast<std::size_t>(k);
+        const std::size_t zeros = len <= decimals ? decimals + 1 - len : 0;
+        digits = buf + 1;
+        std::memset(digits, '0', zeros);
+        std::memcpy(digits + zeros, text, len);
+        intLen = zeros + len - decimals;
+        fracLen = decimals;
     }
     const char* Frac() const { return digits + intLen; }
     bool IsZero() const {
@@ -135,26 +218,39 @@ std::string FormatNumber(double value, const NumberPattern& pattern) {
     const std::size_t pad = count < minInt ? minInt - count : 0;
     const std::size_t intDigits = pad + count;
 
-    std::string out;
-    out.reserve(intDigits + intDigits / 3 + fracShown + 3);
-    if (d.negative && !d.IsZero()) out += '-';
+    // The text is written into a string of its final length.
+    const bool minus = d.negative && !d.IsZero();
+    const std::size_t commas = grouping && intDigits > 0 ? (intDigits - 1) / 3 : 0;
+    const bool zero = intDigits == 0 && fracShown == 0;  // nothing to show: "0"
+    std::string out(static_cast<std::size_t>(minus) + intDigits + commas +
+                        (fracShown > 0 ? fracShown + 1 : 0) + static_cast<std::size_t>(zero),
+                    '0');
+    char* o = out.data();
+    if (minus) *o++ = '-';
     for (std::size_t i = 0; i < intDigits; ++i) {
-        if (grouping && i > 0 && (intDigits - i) % 3 == 0) out += ',';
-        out += i < pad ? '0' : d.digits[lead + i - pad];
+        if (grouping && i > 0 && (intDigits - i) % 3 == 0) *o++ = ',';
+        *o++ = i < pad ? '0' : d.digits[lead + i - pad];
     }
     if (fracShown > 0) {
-        out += '.';
-        for (std::size_t i = 0; i < fracShown; ++i) out += i < d.fracLen ? d.Frac()[i] : '0';
+        *o++ = '.';
+        std::memcpy(o, d.Frac(), std::min(fracShown, d.fracLen));
     }
-    if (out.empty() || out == "-") out += '0';
     return out;
 }
 
 double RoundHalfAway(double value, int decimals) {
     if (!std::isfinite(value)) return 0.0;
     // A whole number, or one with no more decimals than asked, is its own rounding.
-    if (IsWhole(std::fabs(value))) return value;
-    const Rounded d(value, decimals);
+    const double magnitude = std::fabs(value);
+    if (IsWhole(magnitude)) return value;
+    const int keep = decimals < 0 ? 0 : decimals;
+    // Digits found by scaling read back as the value itself when it has no more decimals than
+    // asked: n / 10^keep is rounded as reading their text is.
+    if (std::uint64_t n = 0; ScaledDigits(magnitude, keep, n)) {
+        const double rounded = static_cast<double>(n) / kPow10[keep];
+        return std::signbit(value) ? -rounded : rounded;
+    }
+    const Rounded d(value, decimals, false);
     if (!d.cut) return value;
     char text[sizeof d.buf + 3];
     std::size_t n = 0;
