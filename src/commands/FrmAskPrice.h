@@ -201,9 +201,10 @@ class FrmAskPrice {
         std::array<ShownCell, 8> cells;   // kShownNumberColumns, then the unit id
         std::array<double, 7> numbers{};  // stored values of kShownNumberColumns
     };
-    // Remembers grid row lngRow as stored line lngLineID (call once its cells are written).
-    void RememberShownLine(long lngLineID, long lngRow, long lngRowID,
-                           const std::array<double, 7>& numbers);
+    // The grid column of entry i of ShownLine::cells.
+    static int ShownCellColumn(std::size_t i) {
+        return i < kShownNumberColumns.size() ? kShownNumberColumns[i] : gridcol::kUnitId;
+    }
     // Grid row lngRow as a ShownLine, now.
     ShownLine LineAsShown(long lngRow, long lngRowID, const std::array<double, 7>& numbers);
     void ForgetShownLines() { shownLines_.clear(); }

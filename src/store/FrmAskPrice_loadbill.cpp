@@ -3,8 +3,8 @@
 // source bills a line came from are read from the source headers.
 //
 // The lines are read forward, a small block at a time, from the statement into their grid
-// rows, so they are never held twice. While the read is open the connection runs nothing else: what the
-// lines need of the host per unit, per item, per partner's item and per source bill is asked
+// rows, so they are never held twice. While the read is open the connection runs nothing else: what
+// the lines need of the host per unit, per item, per partner's item and per source bill is asked
 // after it, from the ids gathered while reading.
 #include <algorithm>
 #include <cstdint>
@@ -90,6 +90,8 @@ struct FrmAskPrice::LineKeys {
     double dblFactor = 1;
     int bytUnitDigit = 0;
     int bytLineDigit = 0;
+    // What the row shows of its stored numbers and unit, kept for the next save.
+    ShownLine* shown = nullptr;
 };
 
 // Positions of the lines query's columns, found by name once per bill.
@@ -313,6 +315,7 @@ void FrmAskPrice::LoadBillLines(long lngID) {
         std::vector<LineKeys> lines;
         if (!shell::IgnoreFailure([&] { ReadLines(lngID, lines); })) {
             lines.clear();
+            ForgetShownLines();
             grid.SetRows(grid.FixedRows());
             grid.SetRows(grid.FixedRows() + 1);
         }
@@ -329,13 +332,10 @@ void FrmAskPrice::LoadBillLines(long lngID) {
             for (const LineKeys& k : lines) items.push_back(k.item);
             c.setItempropertyOfRows(grid.FixedRows(), items);
         }
-        // What each line shows and the stored numbers behind it, for the next save.
-        shownLines_.reserve(lines.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const LineKeys& k = lines[i];
-            RememberShownLine(k.lineId, grid.FixedRows() + static_cast<long>(i), k.storedRowId,
-                              k.stored);
-        }
+        // Each row's stamp once every column of the bill is written: a save rewrites a stored
+        // line only when its row is touched or moved after this.
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            lines[i].shown->stamp = grid.RowStamp(grid.FixedRows() + static_cast<int>(i));
     }
 
     // What the maker and the status allow.
@@ -416,6 +416,7 @@ void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
         WriteUnitNumbers(
             k.stored, factor, digit, k.bytLineDigit, price,
             [&](int column, std::string text) { c.WriteNumberCell(r, column, std::move(text)); });
+        *k.shown = LineAsShown(r, k.storedRowId, k.stored);
     }
 }
 
@@ -487,6 +488,16 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, Lin
     source(at.planLine, gridcol::kPlanLine, keys.plan);
     set(gridcol::kClientSign, db::ToInt64(v(at.sign)) != 0 ? "√" : "");
     keys.storedRowId = static_cast<long>(db::ToInt64(v(at.rowId)));
+    // What the row shows of its stored numbers and unit, and the numbers behind them, as the
+    // grid takes the texts; the row's stamp is taken once the whole bill is written.
+    ShownLine& shown = shownLines_[keys.lineId];
+    shown.lngRowID = keys.storedRowId;
+    shown.numbers = keys.stored;
+    for (std::size_t i = 0; i < shown.cells.size(); ++i) {
+        const auto column = static_cast<std::size_t>(ShownCellColumn(i));
+        shown.cells[i] = {how.texts[column], how.fores[column]};
+    }
+    keys.shown = &shown;
     Ui().Grid().SetRowCells(intRow, how.texts, how.fores);
     return keys;
 }

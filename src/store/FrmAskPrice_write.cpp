@@ -60,15 +60,10 @@ FrmAskPrice::ShownLine FrmAskPrice::LineAsShown(long lngRow, long lngRowID,
     line.stamp = grid.RowStamp(row);
     line.numbers = numbers;
     for (std::size_t i = 0; i < line.cells.size(); ++i) {
-        const int col = i < kShownNumberColumns.size() ? kShownNumberColumns[i] : gridcol::kUnitId;
+        const int col = ShownCellColumn(i);
         line.cells[i] = {grid.TextMatrix(row, col), grid.CellForeColorAt(row, col)};
     }
     return line;
-}
-
-void FrmAskPrice::RememberShownLine(long lngLineID, long lngRow, long lngRowID,
-                                    const std::array<double, 7>& numbers) {
-    shownLines_[lngLineID] = LineAsShown(lngRow, lngRowID, numbers);
 }
 
 // ---- the columns ------------------------------------------------------------------------
