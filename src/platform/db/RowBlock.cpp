@@ -1,5 +1,7 @@
 #include "platform/db/RowBlock.h"
 
+#include <limits>
+
 #include "platform/db/DbError.h"
 #include "platform/db/ResultSet.h"
 
@@ -20,37 +22,61 @@ RowBlock::RowBlock(const Row& read, std::size_t capacity)
     : Row(ColumnsOf(read)),
       columns_(read.ColumnCount()),
       capacity_(capacity == 0 ? 1 : capacity),
-      cells_(columns_ * capacity_),
-      textAt_(columns_ * capacity_) {}
+      cells_(columns_ * capacity_) {}
 
 void RowBlock::Add(const Row& read) {
     if (Full()) throw UsageError("a row added to a full block");
     if (read.ColumnCount() != columns_) throw UsageError("a row of other columns added to a block");
     onRow_ = false;
-    sealed_ = false;
-    const std::size_t first = count_ * columns_;
+    Kept* kept = cells_.data() + count_ * columns_;
     for (std::size_t c = 0; c < columns_; ++c) {
         const CellView cell = read.Cell(c);
-        if (cell.kind == CellView::Kind::Text) {
-            textAt_[first + c] = texts_.size();
-            texts_.append(cell.text);
-            texts_.push_back('\0');
+        Kept& k = kept[c];
+        k.kind = cell.kind;
+        switch (cell.kind) {
+            case CellView::Kind::Integer:
+                k.integer = cell.integer;
+                break;
+            case CellView::Kind::Real:
+                k.real = cell.real;
+                break;
+            case CellView::Kind::Text:
+                if (cell.text.size() > std::numeric_limits<std::uint32_t>::max())
+                    throw UsageError("a text too long for a block");
+                k.size = static_cast<std::uint32_t>(cell.text.size());
+                k.at = texts_.size();
+                texts_.append(cell.text);
+                texts_.push_back('\0');
+                break;
+            case CellView::Kind::Null:
+                break;
         }
-        cells_[first + c] = cell;
     }
     ++count_;
 }
 
+CellView RowBlock::CellAt(std::size_t col) const {
+    const Kept& k = cells_[current_ * columns_ + col];
+    CellView cell;
+    cell.kind = k.kind;
+    switch (k.kind) {
+        case CellView::Kind::Integer:
+            cell.integer = k.integer;
+            break;
+        case CellView::Kind::Real:
+            cell.real = k.real;
+            break;
+        case CellView::Kind::Text:
+            cell.text = std::string_view(texts_.data() + k.at, k.size);
+            break;
+        case CellView::Kind::Null:
+            break;
+    }
+    return cell;
+}
+
 void RowBlock::Select(std::size_t i) {
     if (i >= count_) throw UsageError("row " + std::to_string(i) + " beyond the block");
-    if (!sealed_) {
-        for (std::size_t k = 0; k < count_ * columns_; ++k) {
-            CellView& cell = cells_[k];
-            if (cell.kind != CellView::Kind::Text) continue;
-            cell.text = std::string_view(texts_.data() + textAt_[k], cell.text.size());
-        }
-        sealed_ = true;
-    }
     current_ = i;
     onRow_ = true;
 }
@@ -59,7 +85,6 @@ void RowBlock::Clear() {
     count_ = 0;
     current_ = 0;
     onRow_ = false;
-    sealed_ = false;
     texts_.clear();
 }
 

@@ -4,6 +4,7 @@
 // reader's work each run over many rows in turn instead of alternating on every row, which
 // keeps the code of each in the processor's caches. Only a block is held, never the read.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,18 +28,26 @@ class RowBlock final : public Row {
     void Clear();
 
   protected:
-    CellView CellAt(std::size_t col) const override { return cells_[current_ * columns_ + col]; }
+    CellView CellAt(std::size_t col) const override;
 
   private:
+    // A cell as the block keeps it, small so that a block stays in the processor's first
+    // cache: its kind, and its number or where its text lies in texts_ (the buffer may move
+    // while rows are added, so a text's view is made when the cell is read).
+    struct Kept {
+        CellView::Kind kind = CellView::Kind::Null;
+        std::uint32_t size = 0;  // a text's length
+        union {
+            std::int64_t integer = 0;
+            double real;
+            std::size_t at;
+        };
+    };
     const std::size_t columns_;
     const std::size_t capacity_;
     std::size_t count_ = 0;
     std::size_t current_ = 0;
-    bool sealed_ = false;  // the texts' views point into texts_
-    std::vector<CellView> cells_;
-    // Where each text cell's text starts in texts_, beside cells_: the buffer may move while
-    // rows are added, so the views are made when the block is read back.
-    std::vector<std::size_t> textAt_;
+    std::vector<Kept> cells_;
     // Every text of the block, each followed by a NUL as an engine's text is.
     std::string texts_;
 };
