@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "shell/BillConstants.h"
+#include "shell/HostAnswers.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
 #include "shell/WindowConstants.h"
@@ -51,6 +52,7 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
     if (lngActivityID < 1 || !controller_ || !ctx_.clsAccountBase || !ctx_.clsBusinessPub) return;
     if (!Ui().FieldPairsLoaded()) return;
     CAskPrice& c = *controller_;
+    const shell::HostAnswers hostAnswers(ctx_);
     c.BeginOperationAnswers();
     // Closing the window on the way releases the controller.
     shell::OnExit answersEnd([this] {
