@@ -137,6 +137,7 @@ bool FrmAskPrice::ShowStoredBillContent(bool blnResume) {
 
     step([&] {
         if (auto* editor = c.CurrentEditor()) editor->Move(window::kParked, window::kParked);
+        lngStatusReadID = 0;
         LoadBill(c.lngNowID);
     });
 
@@ -243,7 +244,9 @@ void FrmAskPrice::ShowStoredBillStatus(bool blnOwn, bool blnApprovalEnabled) {
     form_.SetEnabled(true);
     ui.Note(note::kText).SetCaption("");
     CloseWaitWindow();
-    IdToOther(c.lngNowID);
+    // Loading read the status already unless it stopped short of the bill's content; nothing
+    // since has changed the store or the void box.
+    if (lngStatusReadID != c.lngNowID) IdToOther(c.lngNowID);
     // The status shows its text; the approval button takes the status's caption and keeps the
     // state this bill's rights gave it.
     ShowConfirmState(ui.Status());
