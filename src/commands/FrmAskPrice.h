@@ -407,6 +407,7 @@ class FrmAskPrice {
     // decision (save, delete, approval) on another stored status is refused.
     int bytStoredStatus = 0;
     bool blnStoredVoid = false;
+    long lngStatusReadID = 0;  // the bill IdToOther last read them for (0: none)
 
     // APPROVAL-BLOCK: the approval command, deleting and voiding from the window.
     // cmdButton(7): submits the bill shown, withdraws it or cancels its approval.

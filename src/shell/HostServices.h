@@ -50,6 +50,11 @@ class clsPeriodCalendar {
     virtual std::string strFirstOpenDate() = 0;
     // The text is a date that lies inside the account set's periods.
     virtual bool blnIsAccountDate(const std::string& strDate) = 0;
+    // One operation runs between these (showing a stored bill), during which the calendar
+    // cannot change: the host may read it once and answer from memory until the matching end.
+    // Pairs nest; the outermost end drops what was read.
+    virtual void BeginCalendarReads() {}
+    virtual void EndCalendarReads() {}
 };
 
 // ---------------------------------------------------------------------------------------
@@ -168,6 +173,10 @@ class clsAccountBase {
     // The application name per-operator settings are stored under.
     virtual std::string strRegistryName() = 0;
     virtual std::string strAccountSetName() = 0;
+    // One operation runs between these, during which the account set's options cannot change:
+    // the host may read them once and answer from memory. Pairs nest as the calendar's do.
+    virtual void BeginOptionReads() {}
+    virtual void EndOptionReads() {}
 };
 
 // A master record's code and name, as the host shows them (trimmed).
@@ -364,6 +373,11 @@ class clsRight {
     // rights once, until EndDataRightChecks.
     virtual void BeginDataRightChecks() {}
     virtual void EndDataRightChecks() {}
+    // One operation runs between these, during which the operator's rights cannot change: the
+    // host may read the rights and the receipt types' rights once and answer from memory.
+    // Pairs nest as the calendar's do.
+    virtual void BeginRightChecks() {}
+    virtual void EndRightChecks() {}
     // The right number that allows entering bills of a receipt type.
     virtual long lngReceiptRight(long lngReceiptTypeID, long lngReserved1 = -1,
                                  long lngReserved2 = 0) = 0;

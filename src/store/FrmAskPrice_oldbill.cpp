@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "shell/BillConstants.h"
+#include "shell/HostAnswers.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
 #include "shell/WindowConstants.h"
@@ -51,6 +52,7 @@ void FrmAskPrice::ShowStoredBill(long lngActivityID, bool blnResume) {
     if (lngActivityID < 1 || !controller_ || !ctx_.clsAccountBase || !ctx_.clsBusinessPub) return;
     if (!Ui().FieldPairsLoaded()) return;
     CAskPrice& c = *controller_;
+    const shell::HostAnswers hostAnswers(ctx_);
     c.BeginOperationAnswers();
     // Closing the window on the way releases the controller.
     shell::OnExit answersEnd([this] {
@@ -135,6 +137,7 @@ bool FrmAskPrice::ShowStoredBillContent(bool blnResume) {
 
     step([&] {
         if (auto* editor = c.CurrentEditor()) editor->Move(window::kParked, window::kParked);
+        lngStatusReadID = 0;
         LoadBill(c.lngNowID);
     });
 
@@ -241,7 +244,9 @@ void FrmAskPrice::ShowStoredBillStatus(bool blnOwn, bool blnApprovalEnabled) {
     form_.SetEnabled(true);
     ui.Note(note::kText).SetCaption("");
     CloseWaitWindow();
-    IdToOther(c.lngNowID);
+    // Loading read the status already unless it stopped short of the bill's content; nothing
+    // since has changed the store or the void box.
+    if (lngStatusReadID != c.lngNowID) IdToOther(c.lngNowID);
     // The status shows its text; the approval button takes the status's caption and keeps the
     // state this bill's rights gave it.
     ShowConfirmState(ui.Status());

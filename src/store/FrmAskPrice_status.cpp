@@ -8,6 +8,7 @@ namespace qv {
 
 void FrmAskPrice::IdToOther(long lngid) {
     BillControls& ui = Ui();
+    lngStatusReadID = 0;
     if (lngid <= 0) {
         ui.SetStatus(status::kNone);
         ui.Memo(memo::kStatus).SetCaption("未审批");
@@ -29,6 +30,7 @@ void FrmAskPrice::IdToOther(long lngid) {
     ui.SetStatus(voidPending && bytStoredStatus == status::kSubmitted ? status::kNone
                                                                       : bytStoredStatus);
     mstrConfirmInfo = rs.GetText("strErrorMsg", " ");
+    lngStatusReadID = lngid;
 }
 
 }  // namespace qv

@@ -235,6 +235,31 @@ TEST(StoredBill, ChangesBetweenTwoShowingsAreSeen) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// One showing reads the operator's rights and the receipt type's right once: rights taken
+// away between two showings are seen by the second.
+TEST(StoredBill, RightsTakenAwayBetweenTwoShowingsAreSeen) {
+    DemoAccountSet account;
+    auto s = account.SignIn(1, kDate);
+    const auto mayEnter = [&] { return s.host->MainForm().MenuItem("mnuEditNew").blnEnabled; };
+    s.component->ShowOldBill(5);  // operator 4's
+    EXPECT_TRUE(mayEnter());
+    EXPECT_TRUE(s.Window().Loaded());
+
+    // Entering quotations now needs a right nobody holds.
+    account.Conn().ExecuteScript(
+        "UPDATE ReceiptType SET lngRightID = 9999 WHERE lngReceiptTypeID = 119");
+    s.component->ShowOldBill(6);
+    EXPECT_FALSE(mayEnter());
+    EXPECT_TRUE(Boxes().empty());
+
+    account.Conn().ExecuteScript(
+        "DELETE FROM OperatorRight WHERE lngOperatorID = 1 AND lngRightID = 1317");
+    s.component->ShowOldBill(5);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "您没有“查询询价”权限！");
+    EXPECT_FALSE(s.Window().Loaded());
+}
+
 TEST(StoredBill, VoidBillKeepsItsCommandsOff) {
     DemoAccountSet account;
     auto s = account.SignIn(1, kDate);

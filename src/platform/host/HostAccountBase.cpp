@@ -11,9 +11,24 @@
 namespace qv::host {
 
 std::string HostAccountBase::Option(const std::string& strName, const std::string& strDefault) {
-    auto rs = s_.conn.Query("SELECT strValue FROM AccountOption WHERE strName = $1", {strName});
-    if (rs.Empty()) return strDefault;
-    const std::string v = text::Trim(rs.GetText(0));
+    std::string stored;
+    if (options_.Active()) {
+        const auto& all = options_.Get([&] {
+            std::map<std::string, std::string> byName;
+            s_.conn.QueryEach(
+                "SELECT strName, strValue FROM AccountOption", {},
+                [&](const db::Row& row) { byName.emplace(row.GetText(0), row.GetText(1)); });
+            return byName;
+        });
+        const auto it = all.find(strName);
+        if (it == all.end()) return strDefault;
+        stored = it->second;
+    } else {
+        auto rs = s_.conn.Query("SELECT strValue FROM AccountOption WHERE strName = $1", {strName});
+        if (rs.Empty()) return strDefault;
+        stored = rs.GetText(0);
+    }
+    const std::string v = text::Trim(stored);
     return v.empty() ? strDefault : v;
 }
 

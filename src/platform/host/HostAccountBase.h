@@ -1,10 +1,12 @@
 #pragma once
 // The open account set: connection, calendar, operator, options and ids.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/host/HostPeriodCalendar.h"
 #include "platform/host/HostSession.h"
+#include "platform/host/OperationCache.h"
 #include "shell/HostServices.h"
 
 namespace qv::host {
@@ -33,6 +35,9 @@ class HostAccountBase : public shell::clsAccountBase {
     long lngBaseCurrencyID() override;
     std::string strRegistryName() override;
     std::string strAccountSetName() override;
+    // Between these every option is read once, in one statement, and answered from memory.
+    void BeginOptionReads() override { options_.Begin(); }
+    void EndOptionReads() override { options_.End(); }
 
     // An option of the account set by name, trimmed; the default when it is not set.
     std::string Option(const std::string& strName, const std::string& strDefault = "");
@@ -45,6 +50,7 @@ class HostAccountBase : public shell::clsAccountBase {
     HostPeriodCalendar calendar_;
     shell::clsRight* right_;
     std::string lastError_;
+    OperationCache<std::map<std::string, std::string>> options_;  // value by name, as stored
 };
 
 }  // namespace qv::host

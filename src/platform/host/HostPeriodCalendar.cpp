@@ -7,14 +7,20 @@
 
 namespace qv::host {
 
+db::ResultSet HostPeriodCalendar::PeriodRows() {
+    const auto read = [&] {
+        return s_.conn.Query("SELECT * FROM AccountPeriod ORDER BY intYear, bytPeriod");
+    };
+    return rows_.Active() ? rows_.Get(read) : read();
+}
+
 std::vector<shell::AccountPeriodInfo> HostPeriodCalendar::Periods() {
     std::vector<shell::AccountPeriodInfo> out;
-    auto rs = s_.conn.Query(
-        "SELECT intYear, bytPeriod, strStartDate, strEndDate FROM AccountPeriod"
-        " ORDER BY intYear, bytPeriod");
-    for (; !rs.Eof(); rs.MoveNext()) {
-        out.push_back({static_cast<int>(rs.GetLong(0)), static_cast<int>(rs.GetLong(1)),
-                       text::TextToDate(rs.GetText(2)), text::TextToDate(rs.GetText(3))});
+    for (auto rs = PeriodRows(); !rs.Eof(); rs.MoveNext()) {
+        out.push_back({static_cast<int>(rs.GetLong("intYear")),
+                       static_cast<int>(rs.GetLong("bytPeriod")),
+                       text::TextToDate(rs.GetText("strStartDate")),
+                       text::TextToDate(rs.GetText("strEndDate"))});
     }
     return out;
 }
@@ -81,9 +87,8 @@ std::string HostPeriodCalendar::strFirstOpenDate() {
         inUse[static_cast<long>(mods.GetLong(0))] = {static_cast<int>(mods.GetLong(1)),
                                                      static_cast<int>(mods.GetLong(2))};
     }
-    auto rs = s_.conn.Query("SELECT * FROM AccountPeriod ORDER BY intYear, bytPeriod");
     std::string lastEnd;
-    for (; !rs.Eof(); rs.MoveNext()) {
+    for (auto rs = PeriodRows(); !rs.Eof(); rs.MoveNext()) {
         const int year = static_cast<int>(rs.GetLong("intYear"));
         const int period = static_cast<int>(rs.GetLong("bytPeriod"));
         lastEnd = text::TextToDate(rs.GetText("strEndDate"));

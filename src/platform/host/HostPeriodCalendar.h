@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/ResultSet.h"
 #include "platform/host/HostSession.h"
+#include "platform/host/OperationCache.h"
 #include "shell/HostServices.h"
 
 namespace qv::host {
@@ -20,15 +22,21 @@ class HostPeriodCalendar : public shell::clsPeriodCalendar {
     bool blnIsStartPeriod(const std::string& strDate) override;
     std::string strFirstOpenDate() override;
     bool blnIsAccountDate(const std::string& strDate) override;
+    // Between these the periods are read once and answered from memory.
+    void BeginCalendarReads() override { rows_.Begin(); }
+    void EndCalendarReads() override { rows_.End(); }
 
     // Every period in calendar order.
     std::vector<shell::AccountPeriodInfo> Periods();
 
   private:
+    // Every AccountPeriod row, every column, in calendar order.
+    db::ResultSet PeriodRows();
     // The period of the current date, or the nearest one when it lies outside the periods.
     shell::AccountPeriodInfo CurrentPeriod();
 
     HostSession& s_;
+    OperationCache<db::ResultSet> rows_;
 };
 
 }  // namespace qv::host

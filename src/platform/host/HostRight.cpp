@@ -2,7 +2,27 @@
 
 namespace qv::host {
 
+void HostRight::BeginRightChecks() {
+    granted_.Begin();
+    receiptRights_.Begin();
+}
+
+void HostRight::EndRightChecks() {
+    granted_.End();
+    receiptRights_.End();
+}
+
 bool HostRight::blnHasRight(long lngRightID) {
+    if (granted_.Active()) {
+        const auto& granted = granted_.Get([&] {
+            std::unordered_set<std::int64_t> ids;
+            s_.conn.QueryEach("SELECT lngRightID FROM OperatorRight WHERE lngOperatorID = $1",
+                              {static_cast<std::int64_t>(s_.op.lngOperatorID)},
+                              [&](const db::Row& row) { ids.insert(row.GetLong(0)); });
+            return ids;
+        });
+        return granted.count(lngRightID) > 0;
+    }
     return s_.conn.QueryLong(
                "SELECT COUNT(*) FROM OperatorRight WHERE lngOperatorID = $1 AND lngRightID = $2",
                {static_cast<std::int64_t>(s_.op.lngOperatorID),
@@ -39,6 +59,19 @@ bool HostRight::blnHasDataRight(long lngKind, long lngID) {
 }
 
 long HostRight::lngReceiptRight(long lngReceiptTypeID, long, long) {
+    if (receiptRights_.Active()) {
+        const auto& rights = receiptRights_.Get([&] {
+            std::unordered_map<long, long> byType;
+            s_.conn.QueryEach("SELECT lngReceiptTypeID, lngRightID FROM ReceiptType", {},
+                              [&](const db::Row& row) {
+                                  byType[static_cast<long>(row.GetLong(0))] =
+                                      static_cast<long>(row.GetLong(1));
+                              });
+            return byType;
+        });
+        const auto it = rights.find(lngReceiptTypeID);
+        return it == rights.end() ? 0 : it->second;
+    }
     return static_cast<long>(
         s_.conn.QueryLong("SELECT lngRightID FROM ReceiptType WHERE lngReceiptTypeID = $1",
                           {static_cast<std::int64_t>(lngReceiptTypeID)}));

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/host/HostSession.h"
+#include "platform/host/OperationCache.h"
 #include "shell/HostServices.h"
 
 namespace qv::host {
@@ -22,6 +23,10 @@ class HostRight : public shell::clsRight {
     // Between these the operator's data rights are read once and answered from memory.
     void BeginDataRightChecks() override;
     void EndDataRightChecks() override { held_.reset(); }
+    // Between these the operator's rights and the receipt types' rights are read once each,
+    // as whole sets, and answered from memory.
+    void BeginRightChecks() override;
+    void EndRightChecks() override;
     long lngReceiptRight(long lngReceiptTypeID, long lngReserved1 = -1,
                          long lngReserved2 = 0) override;
     // On unless the host turned printing into previews for this operator.
@@ -36,6 +41,8 @@ class HostRight : public shell::clsRight {
     HostSession& s_;
     bool printFlag_ = true;
     std::optional<HeldRights> held_;
+    OperationCache<std::unordered_set<std::int64_t>> granted_;      // the operator's rights
+    OperationCache<std::unordered_map<long, long>> receiptRights_;  // by receipt type
 };
 
 }  // namespace qv::host
