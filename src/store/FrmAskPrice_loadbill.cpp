@@ -374,21 +374,16 @@ void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
     {
         db::Cursor rows = conn.OpenCursor(store::kStoredLinesSql, {db::Id(lngID)});
         LineWriting how(*rows, price, grid.Cols());
-        // The grid grows a block of rows at a time, so that its shape is settled once a
-        // block, and ends at the last line. The blocks start small and double up to a limit,
-        // so that a short bill does not make and drop rows it never fills.
-        constexpr int kFirstRows = 32;
-        constexpr int kMostRowsAtOnce = 256;
-        const int first = grid.FixedRows();
-        int r = first;
         // Lines are read a few at a time, then written: reading and writing each keep their
-        // code warm over the block instead of taking turns on every line.
+        // code warm over the block instead of taking turns on every line. The grid grows by
+        // the block's rows just before they are written, so that the rows it makes ready are
+        // still in the processor's caches when their cells are written.
         constexpr std::size_t kLinesAtOnce = 32;
+        int r = grid.FixedRows();
         db::RowBlock block(*rows, kLinesAtOnce);
         const auto writeBlock = [&] {
+            grid.SetRows(r + static_cast<int>(block.Count()));
             for (std::size_t i = 0; i < block.Count(); ++i, ++r) {
-                if (r >= grid.Rows())
-                    grid.SetRows(r + std::clamp(r - first, kFirstRows, kMostRowsAtOnce));
                 block.Select(i);
                 lines.push_back(WriteLine(r, block, how));
             }
@@ -399,7 +394,6 @@ void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
             if (block.Full()) writeBlock();
         }
         writeBlock();
-        grid.SetRows(r);
     }
     // The host has the last word on a unit's factor and digits, asked once per unit after
     // the read: a line whose unit it sees otherwise than the unit record the line read shows
