@@ -3,9 +3,9 @@
 // source bills a line came from are read from the source headers.
 //
 // The lines are read forward, a small block at a time, from the statement into their grid
-// rows, so they are never held twice. While the read is open the connection runs nothing else: what
-// the lines need of the host per unit, per item, per partner's item and per source bill is asked
-// after it, from the ids gathered while reading.
+// rows, so they are never held twice. While the read is open the connection runs nothing
+// else: what the lines need of the host per unit, per item, per partner's item and per source
+// bill is asked after it, from the ids gathered while reading.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
