@@ -174,10 +174,7 @@ void FlexGrid::SetRows(int n) {
         if (!spareCells_.empty()) {
             row.cells = std::move(spareCells_.back());
             spareCells_.pop_back();
-            for (Cell& cell : row.cells) {
-                cell.text.clear();
-                cell.fore = cell.back = 0;
-            }
+            for (Cell& cell : row.cells) cell.text.clear();
         }
         row.cells.resize(cols_.size());
         Touch(row);
@@ -195,6 +192,7 @@ void FlexGrid::SetCols(int n) {
     cols_.resize(static_cast<std::size_t>(n));
     for (auto& r : rows_) {
         r.cells.resize(cols_.size());
+        if (!r.colors.empty()) r.colors.resize(cols_.size());
         Touch(r);
     }
     Normalize();
@@ -234,12 +232,13 @@ void FlexGrid::SetTextMatrix(int row, int col, std::string text) {
     CheckRow(row);
     CheckCol(col);
     RowInfo& line = rows_[static_cast<std::size_t>(row)];
-    auto& cell = line.cells[static_cast<std::size_t>(col)];
+    const auto at = static_cast<std::size_t>(col);
+    auto& cell = line.cells[at];
     if (cell.text == text) return;
     Touch(line);
-    if (const ColInfo& c = cols_[static_cast<std::size_t>(col)]; c.sumOf && row >= fixedRows_) {
-        cols_[static_cast<std::size_t>(col)].sum +=
-            static_cast<long double>(c.sumOf(text, cell.fore)) - c.sumOf(cell.text, cell.fore);
+    if (const ColInfo& c = cols_[at]; c.sumOf && row >= fixedRows_) {
+        const Color fore = ForeOf(line, at);
+        cols_[at].sum += static_cast<long double>(c.sumOf(text, fore)) - c.sumOf(cell.text, fore);
     }
     cell.text = std::move(text);
     // With drawing off the whole grid is repainted when it is switched on again.
@@ -256,12 +255,14 @@ void FlexGrid::SetRowCells(int row, std::vector<std::string>& texts,
     RowInfo& line = rows_[static_cast<std::size_t>(row)];
     const bool counted = sumsKept_ && row >= fixedRows_;
     if (counted) CountRow(line, -1);
+    bool coloured = !line.colors.empty();
     for (std::size_t c = 0; c < cols_.size(); ++c) {
-        Cell& cell = line.cells[c];
-        cell.text = std::move(texts[c]);
+        line.cells[c].text = std::move(texts[c]);
         texts[c].clear();
-        cell.fore = fores[c];
+        coloured = coloured || fores[c] != 0;
     }
+    if (coloured)
+        for (std::size_t c = 0; c < cols_.size(); ++c) ColorsOf(line, c).fore = fores[c];
     if (counted) CountRow(line, 1);
     Touch(line);
     if (redraw_) Invalidate();
@@ -284,35 +285,37 @@ void FlexGrid::SetText(const std::string& text) {
 Color FlexGrid::CellForeColorAt(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
-    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)].fore;
+    return ForeOf(rows_[static_cast<std::size_t>(row)], static_cast<std::size_t>(col));
 }
 
 void FlexGrid::SetCellForeColorAt(int row, int col, Color c) {
     CheckRow(row);
     CheckCol(col);
     RowInfo& line = rows_[static_cast<std::size_t>(row)];
-    auto& cell = line.cells[static_cast<std::size_t>(col)];
-    if (cell.fore == c) return;
+    const auto at = static_cast<std::size_t>(col);
+    const Color was = ForeOf(line, at);
+    if (was == c) return;
     Touch(line);
-    if (ColInfo& info = cols_[static_cast<std::size_t>(col)]; info.sumOf && row >= fixedRows_)
-        info.sum +=
-            static_cast<long double>(info.sumOf(cell.text, c)) - info.sumOf(cell.text, cell.fore);
-    cell.fore = c;
+    const std::string& text = line.cells[at].text;
+    if (ColInfo& info = cols_[at]; info.sumOf && row >= fixedRows_)
+        info.sum += static_cast<long double>(info.sumOf(text, c)) - info.sumOf(text, was);
+    ColorsOf(line, at).fore = c;
     if (redraw_) Invalidate();
 }
 
 Color FlexGrid::CellBackColorAt(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
-    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)].back;
+    return BackOf(rows_[static_cast<std::size_t>(row)], static_cast<std::size_t>(col));
 }
 
 void FlexGrid::SetCellBackColorAt(int row, int col, Color c) {
     CheckRow(row);
     CheckCol(col);
-    auto& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
-    if (cell.back == c) return;
-    cell.back = c;
+    RowInfo& line = rows_[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(col);
+    if (BackOf(line, at) == c) return;
+    ColorsOf(line, at).back = c;
     if (redraw_) Invalidate();
 }
 
@@ -320,9 +323,10 @@ void FlexGrid::SetColBackColor(int col, Color c) {
     CheckCol(col);
     bool changed = false;
     for (std::size_t r = static_cast<std::size_t>(fixedRows_); r < rows_.size(); ++r) {
-        Cell& cell = rows_[r].cells[static_cast<std::size_t>(col)];
-        if (cell.back == c) continue;
-        cell.back = c;
+        RowInfo& line = rows_[r];
+        const auto at = static_cast<std::size_t>(col);
+        if (BackOf(line, at) == c) continue;
+        ColorsOf(line, at).back = c;
         changed = true;
     }
     if (changed && redraw_) Invalidate();
@@ -348,8 +352,8 @@ double FlexGrid::ColSum(int col, CellValue value) {
         info.sumOf = nullptr;
         long double sum = 0;
         for (std::size_t r = static_cast<std::size_t>(fixedRows_); r < rows_.size(); ++r) {
-            const Cell& cell = rows_[r].cells[static_cast<std::size_t>(col)];
-            sum += value(cell.text, cell.fore);
+            const auto at = static_cast<std::size_t>(col);
+            sum += value(rows_[r].cells[at].text, ForeOf(rows_[r], at));
         }
         info.sumOf = value;
         info.sum = sum;
@@ -362,9 +366,13 @@ void FlexGrid::CountRow(const RowInfo& row, int sign) {
     for (std::size_t c = 0; c < cols_.size(); ++c) {
         ColInfo& info = cols_[c];
         if (!info.sumOf) continue;
-        const Cell& cell = row.cells[c];
-        info.sum += sign * static_cast<long double>(info.sumOf(cell.text, cell.fore));
+        info.sum += sign * static_cast<long double>(info.sumOf(row.cells[c].text, ForeOf(row, c)));
     }
+}
+
+FlexGrid::CellColors& FlexGrid::ColorsOf(RowInfo& row, std::size_t col) {
+    if (row.colors.empty()) row.colors.resize(cols_.size());
+    return row.colors[col];
 }
 
 void FlexGrid::ForgetSums() {
@@ -377,6 +385,7 @@ void FlexGrid::Clear() {
     ForgetSums();
     for (auto& r : rows_) {
         for (auto& c : r.cells) c = Cell{};
+        r.colors.clear();
         Touch(r);
     }
     Invalidate();
@@ -796,6 +805,7 @@ void FlexGrid::SetColPosition(int col, int position) {
     move(cols_);
     for (auto& r : rows_) {
         move(r.cells);
+        if (!r.colors.empty()) move(r.colors);
         Touch(r);
     }
     Normalize();

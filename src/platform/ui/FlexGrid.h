@@ -265,11 +265,17 @@ class FlexGrid : public Control, public Window {
   private:
     struct Cell {
         std::string text;
+    };
+    struct CellColors {
         Color fore = 0;
         Color back = 0;
     };
+    // A row's colours are kept apart from its texts and only once one of its cells has a colour
+    // other than 0: most rows never do, and a row then costs its texts alone (a stored bill of
+    // many lines is written into the grid at the speed its memory allows).
     struct RowInfo {
         std::vector<Cell> cells;
+        std::vector<CellColors> colors;  // empty, or one per column
         long data = 0;
         std::uint64_t stamp = 0;
     };
@@ -281,6 +287,14 @@ class FlexGrid : public Control, public Window {
         long double sum = 0;
     };
 
+    static Color ForeOf(const RowInfo& row, std::size_t col) {
+        return row.colors.empty() ? 0 : row.colors[col].fore;
+    }
+    static Color BackOf(const RowInfo& row, std::size_t col) {
+        return row.colors.empty() ? 0 : row.colors[col].back;
+    }
+    // The colours of one cell of the row, the row's colours made first when it has none.
+    CellColors& ColorsOf(RowInfo& row, std::size_t col);
     // Counts a row's cells in (sign 1) or out (-1) of the kept column sums.
     void CountRow(const RowInfo& row, int sign);
     void ForgetSums();
