@@ -46,6 +46,23 @@ std::optional<std::chrono::year_month_day> ParseDate(std::string_view text) {
 }
 
 std::string DateText(const std::chrono::year_month_day& date) {
+    const int y = static_cast<int>(date.year());
+    const auto m = static_cast<unsigned>(date.month());
+    const auto d = static_cast<unsigned>(date.day());
+    if (y >= 0 && y <= 9999 && m <= 99 && d <= 99) {
+        // The common case written digit by digit: dates are made by the thousand when the
+        // accounting periods are read.
+        std::string text(10, '-');
+        text[0] = static_cast<char>('0' + y / 1000);
+        text[1] = static_cast<char>('0' + y / 100 % 10);
+        text[2] = static_cast<char>('0' + y / 10 % 10);
+        text[3] = static_cast<char>('0' + y % 10);
+        text[5] = static_cast<char>('0' + m / 10);
+        text[6] = static_cast<char>('0' + m % 10);
+        text[8] = static_cast<char>('0' + d / 10);
+        text[9] = static_cast<char>('0' + d % 10);
+        return text;
+    }
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));

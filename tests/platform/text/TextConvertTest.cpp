@@ -67,6 +67,9 @@ TEST(TextConvert, DatesAreWrittenBackAsYearMonthDay) {
         {"2026.12.31", "2026-12-31"},
         {" 2026-11-05 ", "2026-11-05"},
         {"2024-02-29", "2024-02-29"},
+        {"0001-1-1", "0001-01-01"},
+        {"0999-10-09", "0999-10-09"},
+        {"9999-12-31", "9999-12-31"},
         {"2026-02-30", ""},
         {"2026-2-29", ""},
         {"2026-13-01", ""},
@@ -82,6 +85,9 @@ TEST(TextConvert, DatesAreWrittenBackAsYearMonthDay) {
     for (const auto& c : cases) EXPECT_EQ(TextToDate(c.text), c.expected) << c.text;
     EXPECT_EQ(AddDays("2026-12-31", 1), "2027-01-01");
     EXPECT_EQ(AddDays("2024-03-01", -1), "2024-02-29");
+    // Past the four-digit years the year is written whole.
+    EXPECT_EQ(AddDays("9999-12-31", 1), "10000-01-01");
+    EXPECT_EQ(AddDays("0001-01-01", -1), "0000-12-31");
 }
 
 TEST(TextConvert, TextHelpersCountCharactersNotBytes) {
