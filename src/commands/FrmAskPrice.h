@@ -207,7 +207,11 @@ class FrmAskPrice {
     }
     // Grid row lngRow as a ShownLine, now.
     ShownLine LineAsShown(long lngRow, long lngRowID, const std::array<double, 7>& numbers);
-    void ForgetShownLines() { shownLines_.clear(); }
+    // Forgets what was shown. The entries are kept aside and taken again by ShownLineOf, so
+    // showing one bill after another does not allocate an entry per line each time.
+    void ForgetShownLines();
+    // The entry of stored line lngLineID, made (from a kept-aside one when there is one) if new.
+    ShownLine& ShownLineOf(long lngLineID);
     // Button 2: the open editor committed, the bill saved and, once saved, the window closed.
     void SaveAndClose();
     // Button 3: the bill marked unchanged and the window closed.
@@ -239,6 +243,7 @@ class FrmAskPrice {
     void ShowSaveMessage(const std::string& strText, const std::string& strTitle);
 
     std::unordered_map<long, ShownLine> shownLines_;
+    std::vector<std::unordered_map<long, ShownLine>::node_type> spareShownLines_;
     // Filled while a write runs: the lines written and the stored lines removed, which
     // shownLines_ takes in when the write commits.
     std::unordered_map<long, ShownLine> writtenLines_;

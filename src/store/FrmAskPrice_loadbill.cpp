@@ -2,21 +2,22 @@
 // stored per base unit of the item and shown per the line's unit; the numbers of the
 // source bills a line came from are read from the source headers.
 //
-// The lines are read forward, a small block at a time, from the statement into their grid
-// rows, so they are never held twice. While the read is open the connection runs nothing
+// The lines are read forward, line by line, from the statement into their grid rows, so they
+// are never held twice. While the read is open the connection runs nothing
 // else: what the lines need of the host per unit, per item, per partner's item and per source
 // bill is asked after it, from the ids gathered while reading.
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "commands/FrmAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/db/RowBlock.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
@@ -39,15 +40,26 @@ namespace {
 using qv::ui::CheckBox;
 using Kind = db::CellView::Kind;
 
-// A text column as shown: trimmed, a null as the given text.
-std::string Text(const db::CellView& v, const char* nullText = "") {
-    if (v.kind == Kind::Null) return nullText;
-    if (v.kind == Kind::Text) return text::Trim(v.text);
-    return text::Trim(db::ToText(v));
+// A text column as shown, written over `out` (whose storage is kept): trimmed, a null as the
+// given text.
+void PutText(std::string& out, const db::CellView& v, const char* nullText = "") {
+    if (v.kind == Kind::Null)
+        out.assign(nullText);
+    else if (v.kind == Kind::Text)
+        out.assign(text::TrimmedView(v.text));
+    else
+        out.assign(text::TrimmedView(db::ToText(v)));
 }
 
-std::string IdText(const db::CellView& v, const char* nullText) {
-    return v.kind == Kind::Null ? std::string(nullText) : std::to_string(db::ToInt64(v));
+// An id column as shown, written over `out`: the number, a null as the given text.
+void PutId(std::string& out, const db::CellView& v, const char* nullText) {
+    if (v.kind == Kind::Null) {
+        out.assign(nullText);
+        return;
+    }
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, db::ToInt64(v)).ptr;
+    out.assign(digits, end);
 }
 
 // A source line id of a line; none for a null.
@@ -82,15 +94,12 @@ struct FrmAskPrice::LineKeys {
     std::int64_t plan = kNoSource;
     std::int64_t requisition = kNoSource;
     std::int64_t saleOrder = kNoSource;
-    // The stored line behind the row, remembered for the next save.
-    long lineId = 0;
-    long storedRowId = 0;
-    std::array<double, 7> stored{};
     // The unit's factor and digits the line's numbers were shown with, and the line's digits.
     double dblFactor = 1;
     int bytUnitDigit = 0;
     int bytLineDigit = 0;
-    // What the row shows of its stored numbers and unit, kept for the next save.
+    // What the row shows of its stored numbers and unit, kept for the next save; it holds the
+    // line's stored row number and numbers too.
     ShownLine* shown = nullptr;
 };
 
@@ -374,26 +383,18 @@ void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
     {
         db::Cursor rows = conn.OpenCursor(store::kStoredLinesSql, {db::Id(lngID)});
         LineWriting how(*rows, price, grid.Cols());
-        // Lines are read a few at a time, then written: reading and writing each keep their
-        // code warm over the block instead of taking turns on every line. The grid grows by
-        // the block's rows just before they are written, so that the rows it makes ready are
-        // still in the processor's caches when their cells are written.
-        constexpr std::size_t kLinesAtOnce = 32;
+        // Each line goes from the engine's row straight into its grid row. The grid grows a
+        // few rows at a time, just before they are written, so that the rows it makes ready
+        // are still in the processor's caches when their cells are written; the rows it made
+        // beyond the last line go at the end.
+        constexpr int kRowsAtOnce = 32;
         int r = grid.FixedRows();
-        db::RowBlock block(*rows, kLinesAtOnce);
-        const auto writeBlock = [&] {
-            grid.SetRows(r + static_cast<int>(block.Count()));
-            for (std::size_t i = 0; i < block.Count(); ++i, ++r) {
-                block.Select(i);
-                lines.push_back(WriteLine(r, block, how));
-            }
-            block.Clear();
-        };
         while (rows.Next()) {
-            block.Add(*rows);
-            if (block.Full()) writeBlock();
+            if (r >= grid.Rows()) grid.SetRows(r + kRowsAtOnce);
+            lines.push_back(WriteLine(r, *rows, how));
+            ++r;
         }
-        writeBlock();
+        grid.SetRows(r);
     }
     // The host has the last word on a unit's factor and digits, asked once per unit after
     // the read: a line whose unit it sees otherwise than the unit record the line read shows
@@ -408,9 +409,9 @@ void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
         if (factor == k.dblFactor && digit == k.bytUnitDigit) continue;
         const int r = grid.FixedRows() + static_cast<int>(i);
         WriteUnitNumbers(
-            k.stored, factor, digit, k.bytLineDigit, price,
+            k.shown->numbers, factor, digit, k.bytLineDigit, price,
             [&](int column, std::string text) { c.WriteNumberCell(r, column, std::move(text)); });
-        *k.shown = LineAsShown(r, k.storedRowId, k.stored);
+        *k.shown = LineAsShown(r, k.shown->lngRowID, k.shown->numbers);
     }
 }
 
@@ -423,6 +424,13 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, Lin
     const auto set = [&](int column, std::string text) {
         how.texts[static_cast<std::size_t>(column)] = std::move(text);
     };
+    // Texts and ids are written over the row's texts of the line before, keeping their storage.
+    const auto putText = [&](int column, const db::CellView& cell, const char* nullText = "") {
+        PutText(how.texts[static_cast<std::size_t>(column)], cell, nullText);
+    };
+    const auto putId = [&](int column, const db::CellView& cell, const char* nullText) {
+        PutId(how.texts[static_cast<std::size_t>(column)], cell, nullText);
+    };
     const auto number = [&](int column, std::string text) {
         const auto i = static_cast<std::size_t>(column);
         c.NumberCellLook(column, text, how.fores[i]);
@@ -430,30 +438,30 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, Lin
     };
     LineKeys keys;
     const db::CellView lineId = v(at.detailId);
-    keys.lineId = static_cast<long>(db::ToInt64(lineId));
-    set(gridcol::kLineId, IdText(lineId, "0"));
+    const auto storedLineId = static_cast<long>(db::ToInt64(lineId));
+    putId(gridcol::kLineId, lineId, "0");
 
-    set(gridcol::kItem, Text(v(at.itemName), " "));
+    putText(gridcol::kItem, v(at.itemName), " ");
     for (int k = 0; k < gridcol::kCustomCount; ++k) {
-        set(gridcol::kCustom0 + k, Text(v(at.customName[k]), " "));
-        set(gridcol::kCustomId0 + k, IdText(v(at.customId[k]), "0"));
+        putText(gridcol::kCustom0 + k, v(at.customName[k]), " ");
+        putId(gridcol::kCustomId0 + k, v(at.customId[k]), "0");
     }
-    set(gridcol::kUnit, Text(v(at.unitName), " "));
-    set(gridcol::kPosition, Text(v(at.positionName), " "));
-    set(gridcol::kJob, Text(v(at.jobName), " "));
-    set(gridcol::kTax, Text(v(at.taxName)));
+    putText(gridcol::kUnit, v(at.unitName), " ");
+    putText(gridcol::kPosition, v(at.positionName), " ");
+    putText(gridcol::kJob, v(at.jobName), " ");
+    putText(gridcol::kTax, v(at.taxName));
 
     keys.item = static_cast<long>(db::ToInt64(v(at.itemId)));
     keys.unit = static_cast<long>(db::ToInt64(v(at.unitId)));
-    set(gridcol::kItemId, std::to_string(keys.item));
-    set(gridcol::kUnitId, std::to_string(keys.unit));
-    set(gridcol::kPositionId, IdText(v(at.positionId), " "));
-    set(gridcol::kJobId, IdText(v(at.jobId), " "));
-    set(gridcol::kTaxId, IdText(v(at.taxId), "0"));
+    putId(gridcol::kItemId, v(at.itemId), "0");
+    putId(gridcol::kUnitId, v(at.unitId), "0");
+    putId(gridcol::kPositionId, v(at.positionId), " ");
+    putId(gridcol::kJobId, v(at.jobId), " ");
+    putId(gridcol::kTaxId, v(at.taxId), "0");
 
     const auto n = [&](std::size_t column) { return db::ToDouble(v(column), 0); };
-    keys.stored = {n(at.low),      n(at.high),    n(at.priceTax), n(at.price),
-                   n(at.discount), n(at.number1), n(at.number2)};
+    const std::array<double, 7> stored{n(at.low),      n(at.high),    n(at.priceTax), n(at.price),
+                                       n(at.discount), n(at.number1), n(at.number2)};
     // Quantities from the base unit to the line's unit, shown with the line's digits; prices
     // per base unit to prices per line unit, shown as every price of the grid is. The unit's
     // factor and digits are the line's unit record's (the host's are compared after the read).
@@ -461,32 +469,32 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, Lin
     const db::CellView digit = v(at.digit);
     keys.bytUnitDigit = static_cast<int>(db::ToInt64(digit));
     keys.bytLineDigit = static_cast<int>(db::ToInt64(digit, 1));
-    WriteUnitNumbers(keys.stored, keys.dblFactor, keys.bytUnitDigit, keys.bytLineDigit, how.price,
+    WriteUnitNumbers(stored, keys.dblFactor, keys.bytUnitDigit, keys.bytLineDigit, how.price,
                      number);
 
-    number(gridcol::kDiscount, text::PlainNumber(keys.stored[kDiscount], 10));
-    set(gridcol::kPromiseDate, Text(v(at.promise), " "));
-    set(gridcol::kReserve1, Text(v(at.reserve1)));
-    set(gridcol::kReserve2, Text(v(at.reserve2)));
-    set(gridcol::kDateReserve, Text(v(at.dateReserve)));
-    number(gridcol::kNumber1, store::FreeNumberText(keys.stored[kNumber1]));
-    number(gridcol::kNumber2, store::FreeNumberText(keys.stored[kNumber2]));
+    number(gridcol::kDiscount, text::PlainNumber(stored[kDiscount], 10));
+    putText(gridcol::kPromiseDate, v(at.promise), " ");
+    putText(gridcol::kReserve1, v(at.reserve1));
+    putText(gridcol::kReserve2, v(at.reserve2));
+    putText(gridcol::kDateReserve, v(at.dateReserve));
+    number(gridcol::kNumber1, store::FreeNumberText(stored[kNumber1]));
+    number(gridcol::kNumber2, store::FreeNumberText(stored[kNumber2]));
     // The source line of each kind: its id kept, its text shown.
     const auto source = [&](std::size_t column, int gridColumn, std::int64_t& id) {
         const db::CellView cell = v(column);
         id = SourceId(cell);
-        set(gridColumn, IdText(cell, ""));
+        putId(gridColumn, cell, "");
     };
     source(at.saleLine, gridcol::kSaleOrderLine, keys.saleOrder);
     source(at.requisitionLine, gridcol::kRequisitionLine, keys.requisition);
     source(at.planLine, gridcol::kPlanLine, keys.plan);
     set(gridcol::kClientSign, db::ToInt64(v(at.sign)) != 0 ? "√" : "");
-    keys.storedRowId = static_cast<long>(db::ToInt64(v(at.rowId)));
+    const auto storedRowId = static_cast<long>(db::ToInt64(v(at.rowId)));
     // What the row shows of its stored numbers and unit, and the numbers behind them, as the
     // grid takes the texts; the row's stamp is taken once the whole bill is written.
-    ShownLine& shown = shownLines_[keys.lineId];
-    shown.lngRowID = keys.storedRowId;
-    shown.numbers = keys.stored;
+    ShownLine& shown = ShownLineOf(storedLineId);
+    shown.lngRowID = storedRowId;
+    shown.numbers = stored;
     for (std::size_t i = 0; i < shown.cells.size(); ++i) {
         const auto column = static_cast<std::size_t>(ShownCellColumn(i));
         shown.cells[i] = {how.texts[column], how.fores[column]};
@@ -502,23 +510,34 @@ void FrmAskPrice::WriteItemDefaults(const std::vector<LineKeys>& lines) {
     c.BeginLineLookups();
     shell::OnExit lookupsEnd([&c] { c.EndLineLookups(); });
     const long partner = Ui().PartnerId();
-    // The first line of each item (and of each item in a unit) is worked out; the lines after
-    // it take its texts.
-    std::unordered_map<long, int> firstOfItem;
-    std::map<std::pair<long, long>, int> firstOfItemUnit;
-    const auto copy = [&](int from, int to, std::initializer_list<int> columns) {
-        for (int column : columns) grid.SetTextMatrix(to, column, grid.TextMatrix(from, column));
+    // The first line of each item (and of each item in a unit) is worked out and its texts
+    // kept; the lines after it take the kept texts. The read wrote every line with these
+    // columns empty, so an empty text leaves a line's row untouched.
+    struct ClientTexts {
+        std::string name;
+        std::string code;
+    };
+    std::unordered_map<long, ClientTexts> ofItem;
+    std::map<std::pair<long, long>, std::string> packingOf;
+    const auto put = [&](int r, int column, const std::string& text) {
+        if (!text.empty()) grid.SetTextMatrix(r, column, text);
     };
     int r = grid.FixedRows();
     for (const LineKeys& k : lines) {
-        if (const auto [it, first] = firstOfItem.try_emplace(k.item, r); first)
+        if (const auto [it, first] = ofItem.try_emplace(k.item); first) {
             c.WriteClientItemInfo(k.item, partner, r);
-        else
-            copy(it->second, r, {gridcol::kClientName, gridcol::kClientCode});
-        if (const auto [it, first] = firstOfItemUnit.try_emplace({k.item, k.unit}, r); first)
+            it->second = {grid.TextMatrix(r, gridcol::kClientName),
+                          grid.TextMatrix(r, gridcol::kClientCode)};
+        } else {
+            put(r, gridcol::kClientName, it->second.name);
+            put(r, gridcol::kClientCode, it->second.code);
+        }
+        if (const auto [it, first] = packingOf.try_emplace({k.item, k.unit}); first) {
             c.WritePackSpec(k.item, k.unit, r);
-        else
-            copy(it->second, r, {gridcol::kPacking});
+            it->second = grid.TextMatrix(r, gridcol::kPacking);
+        } else {
+            put(r, gridcol::kPacking, it->second);
+        }
         ++r;
     }
 }

@@ -66,6 +66,28 @@ FrmAskPrice::ShownLine FrmAskPrice::LineAsShown(long lngRow, long lngRowID,
     return line;
 }
 
+void FrmAskPrice::ForgetShownLines() {
+    while (!shownLines_.empty())
+        spareShownLines_.push_back(shownLines_.extract(shownLines_.begin()));
+}
+
+FrmAskPrice::ShownLine& FrmAskPrice::ShownLineOf(long lngLineID) {
+    if (const auto it = shownLines_.find(lngLineID); it != shownLines_.end()) return it->second;
+    if (spareShownLines_.empty()) return shownLines_[lngLineID];
+    auto entry = std::move(spareShownLines_.back());
+    spareShownLines_.pop_back();
+    entry.key() = lngLineID;
+    ShownLine& line = entry.mapped();
+    line.lngRowID = 0;
+    line.stamp = 0;
+    for (ShownCell& cell : line.cells) {
+        cell.text.clear();
+        cell.fore = 0;
+    }
+    line.numbers = {};
+    return shownLines_.insert(std::move(entry)).position->second;
+}
+
 // ---- the columns ------------------------------------------------------------------------
 
 void FrmAskPrice::WriteHeaderColumns(store::RowValues& row) {

@@ -8,6 +8,8 @@ namespace qv::text {
 
 // Removes blanks (U+0020 only) at both ends, or at the left or right end.
 std::string Trim(std::string_view text);
+// The part of text that Trim keeps, without copying it.
+std::string_view TrimmedView(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 
