@@ -234,50 +234,57 @@ TEST(SaveBill, ApprovalInProgressIsAskedAboutAndNoSavesNothing) {
 }
 
 TEST(SaveBill, StoredNumbersTheOperatorDidNotTouchKeepTheirDigits) {
-    // Bill 6, line 2 stores 1.946903 and shows it rounded; only the note changes.
-    SaveSession t(6);
-    t.ui().Memo(memo::kNote).SetCaption("改过的备注");
-    t.c().blnIsChanged = true;
-    const auto lines = [&] {
-        std::string text;
-        t.conn().QueryEach(
-            "SELECT lngAskPriceDetailID, lngRowID, dblPrice, dblPriceTax, dblQuantityHigh FROM"
-            " AskPriceDetail WHERE lngAskPriceID = 6 ORDER BY lngAskPriceDetailID",
-            {}, [&](const db::Row& row) {
-                for (std::size_t c = 0; c < row.ColumnCount(); ++c) text += row.GetText(c) + ":";
-                text += ";";
-            });
-        return text;
-    };
-    const std::string linesBefore = lines();
-    ASSERT_TRUE(t.w().SaveBill()) << t.LastBox();
-    EXPECT_EQ(t.conn().QueryText("SELECT strNote FROM AskPrice WHERE lngAskPriceID = 6"),
-              "改过的备注");
-    EXPECT_EQ(lines(), linesBefore);
+    // Bill 6 shown first in its window, and after bill 2 (whose lines' kept entries it reuses).
+    for (const long before : {0L, 2L}) {
+        SCOPED_TRACE("bill shown before: " + std::to_string(before));
+        // Bill 6, line 2 stores 1.946903 and shows it rounded; only the note changes.
+        SaveSession t(before > 0 ? before : 6);
+        if (before > 0) t.s.component->ShowOldBill(6);
+        ASSERT_EQ(t.w().getID(), 6);
+        t.ui().Memo(memo::kNote).SetCaption("改过的备注");
+        t.c().blnIsChanged = true;
+        const auto lines = [&] {
+            std::string text;
+            t.conn().QueryEach(
+                "SELECT lngAskPriceDetailID, lngRowID, dblPrice, dblPriceTax, dblQuantityHigh FROM"
+                " AskPriceDetail WHERE lngAskPriceID = 6 ORDER BY lngAskPriceDetailID",
+                {}, [&](const db::Row& row) {
+                    for (std::size_t c = 0; c < row.ColumnCount(); ++c)
+                        text += row.GetText(c) + ":";
+                    text += ";";
+                });
+            return text;
+        };
+        const std::string linesBefore = lines();
+        ASSERT_TRUE(t.w().SaveBill()) << t.LastBox();
+        EXPECT_EQ(t.conn().QueryText("SELECT strNote FROM AskPrice WHERE lngAskPriceID = 6"),
+                  "改过的备注");
+        EXPECT_EQ(lines(), linesBefore);
 
-    // A changed quantity rewrites that line; its untouched price keeps its digits.
-    t.c().WriteGrd("90", 2, gridcol::kQuantityHigh, true);
-    t.c().blnIsChanged = true;
-    ASSERT_TRUE(t.w().SaveBill()) << t.LastBox();
-    EXPECT_DOUBLE_EQ(
-        t.conn().QueryDouble("SELECT dblPrice FROM AskPriceDetail WHERE lngAskPriceDetailID = 13"),
-        1.946903);
-    EXPECT_DOUBLE_EQ(
-        t.conn().QueryDouble(
-            "SELECT dblQuantityHigh FROM AskPriceDetail WHERE lngAskPriceDetailID = 13"),
-        90);
-
-    // A number whose sign alone changed shows the same digits (in red): it is written all the
-    // same.
-    const auto number1 = [&] {
-        return t.conn().QueryDouble(
-            "SELECT dblReserve1 FROM AskPriceDetail WHERE lngAskPriceDetailID = 13");
-    };
-    for (const auto& [typed, stored] : {std::pair{"7.5", 7.5}, {"-7.5", -7.5}, {"7.5", 7.5}}) {
-        t.c().WriteGrd(typed, 2, gridcol::kNumber1, true);
+        // A changed quantity rewrites that line; its untouched price keeps its digits.
+        t.c().WriteGrd("90", 2, gridcol::kQuantityHigh, true);
         t.c().blnIsChanged = true;
         ASSERT_TRUE(t.w().SaveBill()) << t.LastBox();
-        EXPECT_DOUBLE_EQ(number1(), stored) << typed;
+        EXPECT_DOUBLE_EQ(t.conn().QueryDouble(
+                             "SELECT dblPrice FROM AskPriceDetail WHERE lngAskPriceDetailID = 13"),
+                         1.946903);
+        EXPECT_DOUBLE_EQ(
+            t.conn().QueryDouble(
+                "SELECT dblQuantityHigh FROM AskPriceDetail WHERE lngAskPriceDetailID = 13"),
+            90);
+
+        // A number whose sign alone changed shows the same digits (in red): it is written all the
+        // same.
+        const auto number1 = [&] {
+            return t.conn().QueryDouble(
+                "SELECT dblReserve1 FROM AskPriceDetail WHERE lngAskPriceDetailID = 13");
+        };
+        for (const auto& [typed, stored] : {std::pair{"7.5", 7.5}, {"-7.5", -7.5}, {"7.5", 7.5}}) {
+            t.c().WriteGrd(typed, 2, gridcol::kNumber1, true);
+            t.c().blnIsChanged = true;
+            ASSERT_TRUE(t.w().SaveBill()) << t.LastBox();
+            EXPECT_DOUBLE_EQ(number1(), stored) << typed;
+        }
     }
 }
 
