@@ -160,7 +160,7 @@ class FrmAskPrice {
     struct LineKeys;
     struct LineWriting;
     // Every line of the bill into the grid, one grid row per line, read forward; the keys
-    // of each line for the steps after the read.
+    // of each line (lineKeys_) for the steps after the read.
     void ReadLines(long lngID, std::vector<LineKeys>& lines);
     // One line's cells: quantities and prices per the line's unit, names and ids.
     LineKeys WriteLine(int intRow, const db::Row& row, LineWriting& how);
@@ -198,6 +198,7 @@ class FrmAskPrice {
     struct ShownLine {
         long lngRowID = 0;
         std::uint64_t stamp = 0;
+        unsigned load = 0;                // the showing of a bill that made or last took the entry
         std::array<ShownCell, 8> cells;   // kShownNumberColumns, then the unit id
         std::array<double, 7> numbers{};  // stored values of kShownNumberColumns
     };
@@ -210,7 +211,14 @@ class FrmAskPrice {
     // Forgets what was shown. The entries are kept aside and taken again by ShownLineOf, so
     // showing one bill after another does not allocate an entry per line each time.
     void ForgetShownLines();
-    // The entry of stored line lngLineID, made (from a kept-aside one when there is one) if new.
+    // A showing of a bill's lines: between Begin and End each line shown takes its entry with
+    // ShownLineOf (a line shown before keeps its entry, taken over in place); End forgets the
+    // entries of lines this showing did not take. Showing the same bill again touches no entry
+    // but its own lines'.
+    void BeginShownLines();
+    void EndShownLines();
+    // The entry of stored line lngLineID for this showing, emptied, made (from a kept-aside one
+    // when there is one) if new.
     ShownLine& ShownLineOf(long lngLineID);
     // Button 2: the open editor committed, the bill saved and, once saved, the window closed.
     void SaveAndClose();
@@ -244,6 +252,27 @@ class FrmAskPrice {
 
     std::unordered_map<long, ShownLine> shownLines_;
     std::vector<std::unordered_map<long, ShownLine>::node_type> spareShownLines_;
+    unsigned shownLoad_ = 0;         // the current showing (ShownLine::load)
+    std::size_t shownThisLoad_ = 0;  // entries the current showing took
+    // What the steps after the read need of one line, gathered while it is read. The list is
+    // kept with the window so that showing bills one after another reuses its storage.
+    struct LineKeys {
+        static constexpr std::int64_t kNoSource = INT64_MIN;  // a line without that source
+        long item = 0;
+        long unit = 0;
+        std::int64_t plan = kNoSource;
+        std::int64_t requisition = kNoSource;
+        std::int64_t saleOrder = kNoSource;
+        // The unit's factor and digits the line's numbers were shown with, and the line's
+        // digits.
+        double dblFactor = 1;
+        int bytUnitDigit = 0;
+        int bytLineDigit = 0;
+        // What the row shows of its stored numbers and unit, kept for the next save; it holds
+        // the line's stored row number and numbers too.
+        ShownLine* shown = nullptr;
+    };
+    std::vector<LineKeys> lineKeys_;
     // Filled while a write runs: the lines written and the stored lines removed, which
     // shownLines_ takes in when the write commits.
     std::unordered_map<long, ShownLine> writtenLines_;

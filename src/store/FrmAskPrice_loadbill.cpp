@@ -62,12 +62,6 @@ void PutId(std::string& out, const db::CellView& v, const char* nullText) {
     out.assign(digits, end);
 }
 
-// A source line id of a line; none for a null.
-constexpr std::int64_t kNoSource = std::numeric_limits<std::int64_t>::min();
-std::int64_t SourceId(const db::CellView& v) {
-    return v.kind == Kind::Null ? kNoSource : db::ToInt64(v);
-}
-
 // Indexes of a line's stored numbers (LineKeys::stored).
 enum Stored { kLow, kHigh, kPriceTax, kPrice, kDiscount, kNumber1, kNumber2 };
 
@@ -86,22 +80,6 @@ void WriteUnitNumbers(const std::array<double, 7>& stored, double dblFactor, int
 }
 
 }  // namespace
-
-// What the steps after the read need of one line, gathered while it is read.
-struct FrmAskPrice::LineKeys {
-    long item = 0;
-    long unit = 0;
-    std::int64_t plan = kNoSource;
-    std::int64_t requisition = kNoSource;
-    std::int64_t saleOrder = kNoSource;
-    // The unit's factor and digits the line's numbers were shown with, and the line's digits.
-    double dblFactor = 1;
-    int bytUnitDigit = 0;
-    int bytLineDigit = 0;
-    // What the row shows of its stored numbers and unit, kept for the next save; it holds the
-    // line's stored row number and numbers too.
-    ShownLine* shown = nullptr;
-};
 
 // Positions of the lines query's columns, found by name once per bill.
 struct FrmAskPrice::LineColumns {
@@ -313,7 +291,6 @@ void FrmAskPrice::LoadBillLines(long lngID) {
     auto& grid = ui.Grid();
 
     grid.SetRows(grid.FixedRows());
-    ForgetShownLines();
     c.ctrID2Name();
     c.setGrdAlign();
 
@@ -321,8 +298,12 @@ void FrmAskPrice::LoadBillLines(long lngID) {
         grid.SetRedraw(false);
         shell::OnExit redrawOn([&grid] { grid.SetRedraw(true); });
         // When the lines cannot be read the grid keeps one empty line.
-        std::vector<LineKeys> lines;
-        if (!shell::IgnoreFailure([&] { ReadLines(lngID, lines); })) {
+        std::vector<LineKeys>& lines = lineKeys_;
+        lines.clear();
+        BeginShownLines();
+        if (shell::IgnoreFailure([&] { ReadLines(lngID, lines); })) {
+            EndShownLines();
+        } else {
             lines.clear();
             ForgetShownLines();
             grid.SetRows(grid.FixedRows());
@@ -411,7 +392,9 @@ void FrmAskPrice::ReadLines(long lngID, std::vector<LineKeys>& lines) {
         WriteUnitNumbers(
             k.shown->numbers, factor, digit, k.bytLineDigit, price,
             [&](int column, std::string text) { c.WriteNumberCell(r, column, std::move(text)); });
+        const unsigned load = k.shown->load;
         *k.shown = LineAsShown(r, k.shown->lngRowID, k.shown->numbers);
+        k.shown->load = load;
     }
 }
 
@@ -482,7 +465,7 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, Lin
     // The source line of each kind: its id kept, its text shown.
     const auto source = [&](std::size_t column, int gridColumn, std::int64_t& id) {
         const db::CellView cell = v(column);
-        id = SourceId(cell);
+        id = cell.kind == Kind::Null ? LineKeys::kNoSource : db::ToInt64(cell);
         putId(gridColumn, cell, "");
     };
     source(at.saleLine, gridcol::kSaleOrderLine, keys.saleOrder);
@@ -554,7 +537,7 @@ void FrmAskPrice::WriteSourceNumbers(const std::vector<LineKeys>& lines) {
         Headers headers;
         std::vector<std::int64_t> ids;
         for (const LineKeys& k : lines)
-            if (k.*source != kNoSource && k.*source != 0) ids.push_back(k.*source);
+            if (k.*source != LineKeys::kNoSource && k.*source != 0) ids.push_back(k.*source);
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         if (ids.empty()) return headers;

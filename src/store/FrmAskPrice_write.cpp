@@ -69,23 +69,47 @@ FrmAskPrice::ShownLine FrmAskPrice::LineAsShown(long lngRow, long lngRowID,
 void FrmAskPrice::ForgetShownLines() {
     while (!shownLines_.empty())
         spareShownLines_.push_back(shownLines_.extract(shownLines_.begin()));
+    shownThisLoad_ = 0;
+}
+
+void FrmAskPrice::BeginShownLines() {
+    if (++shownLoad_ == 0) ++shownLoad_;  // 0 marks an entry no showing took
+    shownThisLoad_ = 0;
+}
+
+void FrmAskPrice::EndShownLines() {
+    if (shownLines_.size() == shownThisLoad_) return;
+    for (auto it = shownLines_.begin(); it != shownLines_.end();) {
+        if (it->second.load == shownLoad_)
+            ++it;
+        else
+            spareShownLines_.push_back(shownLines_.extract(it++));
+    }
 }
 
 FrmAskPrice::ShownLine& FrmAskPrice::ShownLineOf(long lngLineID) {
-    if (const auto it = shownLines_.find(lngLineID); it != shownLines_.end()) return it->second;
-    if (spareShownLines_.empty()) return shownLines_[lngLineID];
-    auto entry = std::move(spareShownLines_.back());
-    spareShownLines_.pop_back();
-    entry.key() = lngLineID;
-    ShownLine& line = entry.mapped();
+    auto it = shownLines_.find(lngLineID);
+    if (it == shownLines_.end()) {
+        if (spareShownLines_.empty()) {
+            it = shownLines_.try_emplace(lngLineID).first;
+        } else {
+            auto entry = std::move(spareShownLines_.back());
+            spareShownLines_.pop_back();
+            entry.key() = lngLineID;
+            it = shownLines_.insert(std::move(entry)).position;
+        }
+    }
+    ShownLine& line = it->second;
+    if (line.load != shownLoad_) ++shownThisLoad_;
     line.lngRowID = 0;
     line.stamp = 0;
+    line.load = shownLoad_;
     for (ShownCell& cell : line.cells) {
         cell.text.clear();
         cell.fore = 0;
     }
     line.numbers = {};
-    return shownLines_.insert(std::move(entry)).position->second;
+    return line;
 }
 
 // ---- the columns ------------------------------------------------------------------------

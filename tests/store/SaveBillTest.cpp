@@ -234,8 +234,9 @@ TEST(SaveBill, ApprovalInProgressIsAskedAboutAndNoSavesNothing) {
 }
 
 TEST(SaveBill, StoredNumbersTheOperatorDidNotTouchKeepTheirDigits) {
-    // Bill 6 shown first in its window, and after bill 2 (whose lines' kept entries it reuses).
-    for (const long before : {0L, 2L}) {
+    // Bill 6 shown first in its window, after bill 2 (whose lines' kept entries it reuses),
+    // and shown a second time (its lines take over their own entries).
+    for (const long before : {0L, 2L, 6L}) {
         SCOPED_TRACE("bill shown before: " + std::to_string(before));
         // Bill 6, line 2 stores 1.946903 and shows it rounded; only the note changes.
         SaveSession t(before > 0 ? before : 6);
