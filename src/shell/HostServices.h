@@ -50,6 +50,11 @@ class clsPeriodCalendar {
     virtual std::string strFirstOpenDate() = 0;
     // The text is a date that lies inside the account set's periods.
     virtual bool blnIsAccountDate(const std::string& strDate) = 0;
+    // Every AccountPeriod row as stored, every column (the modules' close marks among them),
+    // in calendar order; and every MODULE row with its state and first period. The period
+    // rules judge a date from these.
+    virtual db::ResultSet PeriodRows() = 0;
+    virtual db::ResultSet ModuleRows() = 0;
     // One operation runs between these (showing a stored bill), during which the calendar
     // cannot change: the host may read it once and answer from memory until the matching end.
     // Pairs nest; the outermost end drops what was read.
