@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -279,6 +280,24 @@ class clsBusinessPub {
         }
         return found;
     }
+    // Codes and names of records of several lookup types at once (the references of a bill's
+    // header), by (lookup type, id), each as GetCodeName gives it; a pair without a record is
+    // left out. A host may read them in one query; by default each is asked alone.
+    virtual std::map<std::pair<long, long>, CodeName> GetCodeNamesOfKinds(
+        const std::vector<std::pair<long, long>>& refs) {
+        std::map<std::pair<long, long>, CodeName> found;
+        for (const auto& ref : refs) {
+            CodeName one;
+            if (!found.count(ref) && GetCodeName(ref.first, ref.second, one.strCode, one.strName))
+                found.emplace(ref, std::move(one));
+        }
+        return found;
+    }
+    // One operation runs between these (showing a stored bill), during which master records,
+    // receipt types and units cannot change: the host may answer a question it was asked before
+    // from memory. Pairs nest as the calendar's do; the outermost end drops what was read.
+    virtual void BeginRecordReads() {}
+    virtual void EndRecordReads() {}
     // The id of the record of a lookup type whose code, name or "code name" is the text.
     virtual long lngIDOfText(long lngReferType, const std::string& strText) = 0;
     // The code stored in a reference editor's tag for a lookup type.
