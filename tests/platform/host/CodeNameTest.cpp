@@ -66,8 +66,8 @@ TEST(CodeName, ManyKindsAtOnceAnswerAsEachAlone) {
     testing::DemoHost demo;
     shell::clsBusinessPub& pub = demo.host->BusinessPub();
     const std::vector<std::pair<long, long>> refs = {
-        {28, 2}, {1, 4},  {21, 1}, {34, 1},  {55, 3}, {2, 4}, {17, 4}, {4, 2}, {24, 5},
-        {5, 2},  {6, 4},  {18, 1}, {13, 9},  {1, 0},  {7, 1}, {32, 1}, {1, 4}, {3, 3}};
+        {28, 2}, {1, 4}, {21, 1}, {34, 1}, {55, 3}, {2, 4}, {17, 4}, {4, 2}, {24, 5},
+        {5, 2},  {6, 4}, {18, 1}, {13, 9}, {1, 0},  {7, 1}, {32, 1}, {1, 4}, {3, 3}};
     for (const bool inOperation : {false, true}) {
         SCOPED_TRACE(inOperation ? "in an operation" : "outside");
         if (inOperation) {

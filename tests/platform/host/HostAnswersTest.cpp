@@ -69,7 +69,8 @@ const Case kCases[] = {
      .before = "2026-10-01",
      .after = "2026-11-01"},
     {.name = "the receipt type's module",
-     .ask = [](ReferenceHost& h) { return std::to_string(h.BusinessPub().lngModuleOfReceipt(119)); },
+     .ask =
+         [](ReferenceHost& h) { return std::to_string(h.BusinessPub().lngModuleOfReceipt(119)); },
      .change = "UPDATE ReceiptType SET lngModuleID = 2 WHERE lngReceiptTypeID = 119",
      .before = "3",
      .after = "2"},
