@@ -199,16 +199,39 @@ void CAskPrice::ctrID2Name() {
     std::string code, name;
     using shell::Step;
 
+    // The header's references are asked for together first; a reference the answer does not
+    // cover (the asking failed, or an id changed since) is asked alone when it is shown.
+    std::vector<std::pair<long, long>> refs = {{lookup::kPartner, ui.PartnerId()},
+                                               {lookup::kTemplate, ui.TemplateId()},
+                                               {lookup::kOperator, ui.MakerId()}};
+    for (const FieldInfo& f : Fields)
+        if (f.lngKind == kind::kReference) refs.emplace_back(f.lngReferType, f.lngID);
+    std::map<std::pair<long, long>, shell::CodeName> header;
+    bool headerRead = false;
     Step([&] {
-        if (pub.GetCodeName(lookup::kPartner, ui.PartnerId(), code, name))
+        header = pub.GetCodeNamesOfKinds(refs);
+        headerRead = true;
+    });
+    const auto codeName = [&](long type, long id) {
+        const auto ref = std::make_pair(type, id);
+        if (!headerRead || std::find(refs.begin(), refs.end(), ref) == refs.end())
+            return pub.GetCodeName(type, id, code, name);
+        const auto it = header.find(ref);
+        if (it == header.end()) return false;
+        code = it->second.strCode;
+        name = it->second.strName;
+        return true;
+    };
+
+    Step([&] {
+        if (codeName(lookup::kPartner, ui.PartnerId()))
             ui.Head(head::kPartner).SetCaption(code + " " + name);
     });
     Step([&] {
-        if (pub.GetCodeName(lookup::kTemplate, ui.TemplateId(), code, name))
-            ui.Head(head::kTemplate).SetCaption(name);
+        if (codeName(lookup::kTemplate, ui.TemplateId())) ui.Head(head::kTemplate).SetCaption(name);
     });
     Step([&] {
-        if (pub.GetCodeName(lookup::kOperator, ui.MakerId(), code, name)) {
+        if (codeName(lookup::kOperator, ui.MakerId())) {
             ui.Memo(memo::kMaker).SetCaption(name);
             AdjustMemoPosition();
         }
@@ -217,8 +240,7 @@ void CAskPrice::ctrID2Name() {
         const FieldInfo& f = Fields[static_cast<std::size_t>(i)];
         if (f.lngKind != kind::kReference) continue;
         Step([&] {
-            if (pub.GetCodeName(f.lngReferType, f.lngID, code, name))
-                ui.Field(i).SetCaption(code + " " + name);
+            if (codeName(f.lngReferType, f.lngID)) ui.Field(i).SetCaption(code + " " + name);
         });
     }
     // The grid's ids are asked for once per lookup type, all distinct ids of it together.

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -50,6 +51,11 @@ class clsPeriodCalendar {
     virtual std::string strFirstOpenDate() = 0;
     // The text is a date that lies inside the account set's periods.
     virtual bool blnIsAccountDate(const std::string& strDate) = 0;
+    // Every AccountPeriod row as stored, every column (the modules' close marks among them),
+    // in calendar order; and every MODULE row with its state and first period. The period
+    // rules judge a date from these.
+    virtual db::ResultSet PeriodRows() = 0;
+    virtual db::ResultSet ModuleRows() = 0;
     // One operation runs between these (showing a stored bill), during which the calendar
     // cannot change: the host may read it once and answer from memory until the matching end.
     // Pairs nest; the outermost end drops what was read.
@@ -274,6 +280,24 @@ class clsBusinessPub {
         }
         return found;
     }
+    // Codes and names of records of several lookup types at once (the references of a bill's
+    // header), by (lookup type, id), each as GetCodeName gives it; a pair without a record is
+    // left out. A host may read them in one query; by default each is asked alone.
+    virtual std::map<std::pair<long, long>, CodeName> GetCodeNamesOfKinds(
+        const std::vector<std::pair<long, long>>& refs) {
+        std::map<std::pair<long, long>, CodeName> found;
+        for (const auto& ref : refs) {
+            CodeName one;
+            if (!found.count(ref) && GetCodeName(ref.first, ref.second, one.strCode, one.strName))
+                found.emplace(ref, std::move(one));
+        }
+        return found;
+    }
+    // One operation runs between these (showing a stored bill), during which master records,
+    // receipt types and units cannot change: the host may answer a question it was asked before
+    // from memory. Pairs nest as the calendar's do; the outermost end drops what was read.
+    virtual void BeginRecordReads() {}
+    virtual void EndRecordReads() {}
     // The id of the record of a lookup type whose code, name or "code name" is the text.
     virtual long lngIDOfText(long lngReferType, const std::string& strText) = 0;
     // The code stored in a reference editor's tag for a lookup type.

@@ -26,8 +26,7 @@ short CAskPrice::PeriodClosed(const std::string& strDate, long lngModuleID) {
     if (!ctx_.clsAccountBase) return store::kPeriodOpen;
     auto& account = *ctx_.clsAccountBase;
     const auto ask = [&] {
-        return store::PeriodClosed(account.AccountConnection(), account.PeriodCalendar(), strDate,
-                                   lngModuleID);
+        return store::PeriodClosed(account.PeriodCalendar(), strDate, lngModuleID);
     };
     if (!operationAnswers_) return ask();
     const auto [it, first] = operationAnswers_->periods.try_emplace({strDate, lngModuleID});

@@ -2,7 +2,6 @@
 // Whether a bill date lies in an accounting period that is still open for a module.
 #include <string>
 
-#include "platform/db/Connection.h"
 #include "shell/HostServices.h"
 
 namespace qv::store {
@@ -15,12 +14,13 @@ inline constexpr short kPeriodShut = -1;       // closed, or the module not in u
 
 // The first period's start and the last period's end; false (both the calendar's current
 // date) when the account set has no periods.
-bool GetAccountRange(db::Connection& conn, shell::clsPeriodCalendar& calendar,
-                     std::string& strStartDate, std::string& strEndDate);
+bool GetAccountRange(shell::clsPeriodCalendar& calendar, std::string& strStartDate,
+                     std::string& strEndDate);
 
-// The state of a date for a module. Never raises: unreadable dates and an empty period table
-// count as open, a close column or module record that cannot be read as closed.
-short PeriodClosed(db::Connection& conn, shell::clsPeriodCalendar& calendar,
-                   const std::string& strDate, long lngModuleID);
+// The state of a date for a module, judged on the calendar's periods and modules (read once
+// for the judgement). Never raises: unreadable dates and an empty period table count as open,
+// a close column or module record that cannot be read as closed.
+short PeriodClosed(shell::clsPeriodCalendar& calendar, const std::string& strDate,
+                   long lngModuleID);
 
 }  // namespace qv::store

@@ -94,7 +94,7 @@ TEST_P(PeriodClosedTest, Answers) {
     host::testing::DemoHost demo(1, "2026-12-10");
     if (c.setup) demo.conn->ExecuteScript(c.setup);
     auto& calendar = demo.host->AccountBase().PeriodCalendar();
-    EXPECT_EQ(PeriodClosed(*demo.conn, calendar, c.date, c.module), c.expected);
+    EXPECT_EQ(PeriodClosed(calendar, c.date, c.module), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PeriodClosedTest, ::testing::ValuesIn(kCases),

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "commands/BillControls.h"
 #include "platform/host/HostAccountBase.h"
 #include "platform/host/HostBusinessPub.h"
 #include "platform/ui/CheckBox.h"
@@ -232,6 +233,34 @@ TEST(StoredBill, ChangesBetweenTwoShowingsAreSeen) {
     s.component->ShowOldBill(6);
     EXPECT_FALSE(content());
     EXPECT_EQ(Grid(w).Rows(), 1);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// One showing reads the header's names, the receipt type's module and the units once: names
+// and a module changed between two showings are seen by the second.
+TEST(StoredBill, HeaderNamesAndTheReceiptTypesModuleChangedBetweenTwoShowingsAreSeen) {
+    DemoAccountSet account;
+    auto s = account.SignIn(1, kDate);
+    FrmAskPrice& w = s.Window();
+    const auto partner = [&] { return w.Form().Array<Label>("lblHead")(head::kPartner).Caption(); };
+    s.component->ShowOldBill(6);  // partner 4, employee 3, term 4
+    EXPECT_EQ(Field(w, field::kEmployee), "E003 刘洋");
+    EXPECT_EQ(Field(w, field::kTerm), "04 预付货款");
+    const std::string partnerBefore = partner();
+    EXPECT_TRUE(s.Controller().EditAllowed());
+
+    account.Conn().ExecuteScript(
+        "UPDATE Employee SET strEmployeeName = '刘洋洋' WHERE lngEmployeeID = 3;"
+        "UPDATE Term SET strTermCode = '09' WHERE lngTermID = 4;"
+        "UPDATE Customer SET strCustomerName = '新名称' WHERE lngCustomerID = 4;"
+        // Quotations now belong to a module not started: every date is closed to them.
+        "UPDATE ReceiptType SET lngModuleID = 2 WHERE lngReceiptTypeID = 119");
+    s.component->ShowOldBill(6);
+    EXPECT_EQ(Field(w, field::kEmployee), "E003 刘洋洋");
+    EXPECT_EQ(Field(w, field::kTerm), "09 预付货款");
+    EXPECT_NE(partner(), partnerBefore);
+    EXPECT_NE(partner().find("新名称"), std::string::npos);
+    EXPECT_FALSE(s.Controller().EditAllowed());
     EXPECT_TRUE(Boxes().empty());
 }
 

@@ -118,8 +118,13 @@ bool HostBusinessPub::SaveTemplatePrefix(long lngReceiptTypeID, long lngTemplate
 // ---- receipt types, bills, templates --------------------------------------------------
 
 long HostBusinessPub::lngModuleOfReceipt(long lngReceiptTypeID) {
-    return static_cast<long>(s_.conn.QueryLong(
-        "SELECT lngModuleID FROM ReceiptType WHERE lngReceiptTypeID = $1", {I(lngReceiptTypeID)}));
+    const auto read = [&] {
+        return static_cast<long>(
+            s_.conn.QueryLong("SELECT lngModuleID FROM ReceiptType WHERE lngReceiptTypeID = $1",
+                              {I(lngReceiptTypeID)}));
+    };
+    if (!records_.Active()) return read();
+    return Remember(records_.Get([] { return RecordAnswers{}; }).modules, lngReceiptTypeID, read);
 }
 
 std::string HostBusinessPub::strReceiptTypeName(long lngReceiptTypeID) {
@@ -268,9 +273,51 @@ bool HostBusinessPub::LoadFormLayout(qv::ui::Form* form, int intKind) {
 
 // ---- master records -------------------------------------------------------------------
 
+bool HostBusinessPub::CodeNameOf(long lngReferType, long lngID, std::string& strCode,
+                                 std::string& strName) {
+    if (!records_.Active()) return ReadCodeName(s_.conn, lngReferType, lngID, strCode, strName);
+    const auto& record =
+        Remember(records_.Get([] { return RecordAnswers{}; }).codeNames,
+                 std::make_pair(lngReferType, lngID), [&] {
+                     shell::CodeName one;
+                     return ReadCodeName(s_.conn, lngReferType, lngID, one.strCode, one.strName)
+                                ? std::optional<shell::CodeName>(std::move(one))
+                                : std::nullopt;
+                 });
+    if (!record) return false;
+    strCode = record->strCode;
+    strName = record->strName;
+    return true;
+}
+
 bool HostBusinessPub::GetCodeName(long lngReferType, long lngID, std::string& strCode,
                                   std::string& strName) {
-    return ReadCodeName(s_.conn, lngReferType, lngID, strCode, strName);
+    return CodeNameOf(lngReferType, lngID, strCode, strName);
+}
+
+std::map<std::pair<long, long>, shell::CodeName> HostBusinessPub::GetCodeNamesOfKinds(
+    const std::vector<std::pair<long, long>>& refs) {
+    if (!records_.Active()) return ReadCodeNamesOfKinds(s_.conn, refs);
+    // Pairs answered before come from memory; the others are read together and kept.
+    auto& known = records_.Get([] { return RecordAnswers{}; }).codeNames;
+    std::map<std::pair<long, long>, shell::CodeName> found;
+    std::vector<std::pair<long, long>> unread;
+    for (const auto& ref : refs) {
+        const auto it = known.find(ref);
+        if (it == known.end())
+            unread.push_back(ref);
+        else if (it->second)
+            found.emplace(ref, *it->second);
+    }
+    if (unread.empty()) return found;
+    const auto read = ReadCodeNamesOfKinds(s_.conn, unread);
+    for (const auto& ref : unread) {
+        const auto it = read.find(ref);
+        known.try_emplace(
+            ref, it == read.end() ? std::nullopt : std::optional<shell::CodeName>(it->second));
+        if (it != read.end()) found.emplace(ref, it->second);
+    }
+    return found;
 }
 
 std::map<long, shell::CodeName> HostBusinessPub::GetCodeNames(long lngReferType,
@@ -284,7 +331,7 @@ long HostBusinessPub::lngIDOfText(long lngReferType, const std::string& strText)
 
 std::string HostBusinessPub::strPartnerName(long lngCustomerID, long) {
     std::string code, name;
-    if (!ReadCodeName(s_.conn, 1, lngCustomerID, code, name)) return {};
+    if (!CodeNameOf(1, lngCustomerID, code, name)) return {};
     return code + " " + name;
 }
 
@@ -459,14 +506,26 @@ bool HostBusinessPub::blnCustomAssigned(long lngItemID, int intCustomNo, long ln
 
 // ---- units, currencies, taxes, prices -------------------------------------------------
 
+std::pair<double, int> HostBusinessPub::UnitFacts(long lngUnitID) {
+    return Remember(records_.Get([] { return RecordAnswers{}; }).units, lngUnitID, [&] {
+        const db::ResultSet rs = s_.conn.Query(
+            "SELECT dblFactor, bytDigit FROM ItemUnit WHERE lngUnitID = $1", {I(lngUnitID)});
+        if (rs.Empty()) return std::make_pair(1.0, 0);
+        return std::make_pair(rs.GetDouble(std::size_t{0}, 1.0),
+                              static_cast<int>(rs.GetLong(std::size_t{1}, 0)));
+    });
+}
+
 double HostBusinessPub::dblUnitFactor(long lngUnitID) {
     if (lngUnitID <= 0) return 1.0;
+    if (records_.Active()) return UnitFacts(lngUnitID).first;
     return s_.conn.QueryDouble("SELECT dblFactor FROM ItemUnit WHERE lngUnitID = $1",
                                {I(lngUnitID)}, 1.0);
 }
 
 int HostBusinessPub::bytUnitDigit(long lngUnitID) {
     if (lngUnitID <= 0) return 0;
+    if (records_.Active()) return UnitFacts(lngUnitID).second;
     return static_cast<int>(
         s_.conn.QueryLong("SELECT bytDigit FROM ItemUnit WHERE lngUnitID = $1", {I(lngUnitID)}));
 }

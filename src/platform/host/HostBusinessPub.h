@@ -1,9 +1,11 @@
 #pragma once
-#include <optional>
-#include <unordered_map>
 // Shared business rules of the reference host, on the account-set database.
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/host/HostAccountBase.h"
@@ -11,6 +13,7 @@
 #include "platform/host/HostCallLog.h"
 #include "platform/host/HostListSet.h"
 #include "platform/host/HostSession.h"
+#include "platform/host/OperationCache.h"
 #include "platform/host/ReceiptNumberBook.h"
 #include "platform/host/SourceSelectionWindow.h"
 #include "shell/HostServices.h"
@@ -72,6 +75,12 @@ class HostBusinessPub : public shell::clsBusinessPub {
                      std::string& strName) override;
     std::map<long, shell::CodeName> GetCodeNames(long lngReferType,
                                                  const std::vector<long>& lngIDs) override;
+    std::map<std::pair<long, long>, shell::CodeName> GetCodeNamesOfKinds(
+        const std::vector<std::pair<long, long>>& refs) override;
+    // Between these receipt types' modules, records' codes and names and units' factors and
+    // digits are each read once and answered from memory.
+    void BeginRecordReads() override { records_.Begin(); }
+    void EndRecordReads() override { records_.End(); }
     long lngIDOfText(long lngReferType, const std::string& strText) override;
     long lngReferCode(long lngReferType) override { return lngReferType; }
     std::string strPartnerName(long lngCustomerID, long lngReserved = 0) override;
@@ -129,6 +138,17 @@ class HostBusinessPub : public shell::clsBusinessPub {
     long Organization(long lngOrganizationID) const {
         return lngOrganizationID ? lngOrganizationID : s_.org.lngOrganizationID;
     }
+    // A record's code and name as GetCodeName gives it, from memory between the record reads.
+    bool CodeNameOf(long lngReferType, long lngID, std::string& strCode, std::string& strName);
+    // A unit's factor and digits, read together between the record reads.
+    std::pair<double, int> UnitFacts(long lngUnitID);
+
+    // What one operation keeps of its answers (BeginRecordReads to EndRecordReads).
+    struct RecordAnswers {
+        std::map<long, long> modules;  // by receipt type
+        std::map<std::pair<long, long>, std::optional<shell::CodeName>> codeNames;
+        std::map<long, std::pair<double, int>> units;  // factor and digits by unit
+    };
 
     HostSession& s_;
     HostAccountBase& account_;
@@ -139,6 +159,7 @@ class HostBusinessPub : public shell::clsBusinessPub {
     std::optional<std::unordered_map<long, bool>>
         itemInactive_;  // while a bill's lines are checked
     ListDefinitions lists_;
+    OperationCache<RecordAnswers> records_;
 };
 
 }  // namespace qv::host

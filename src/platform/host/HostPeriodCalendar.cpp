@@ -14,6 +14,14 @@ db::ResultSet HostPeriodCalendar::PeriodRows() {
     return rows_.Active() ? rows_.Get(read) : read();
 }
 
+db::ResultSet HostPeriodCalendar::ModuleRows() {
+    const auto read = [&] {
+        return s_.conn.Query(
+            "SELECT lngModuleID, bytStatus, intYear, bytPeriod FROM MODULE ORDER BY lngModuleID");
+    };
+    return modules_.Active() ? modules_.Get(read) : read();
+}
+
 std::vector<shell::AccountPeriodInfo> HostPeriodCalendar::Periods() {
     std::vector<shell::AccountPeriodInfo> out;
     for (auto rs = PeriodRows(); !rs.Eof(); rs.MoveNext()) {
@@ -81,11 +89,10 @@ std::string HostPeriodCalendar::strFirstOpenDate() {
         int period;
     };
     std::map<long, Start> inUse;
-    auto mods =
-        s_.conn.Query("SELECT lngModuleID, intYear, bytPeriod FROM MODULE WHERE bytStatus = 1");
-    for (; !mods.Eof(); mods.MoveNext()) {
-        inUse[static_cast<long>(mods.GetLong(0))] = {static_cast<int>(mods.GetLong(1)),
-                                                     static_cast<int>(mods.GetLong(2))};
+    for (auto mods = ModuleRows(); !mods.Eof(); mods.MoveNext()) {
+        if (mods.IsNull("bytStatus") || mods.GetLong("bytStatus") != 1) continue;
+        inUse[static_cast<long>(mods.GetLong("lngModuleID"))] = {
+            static_cast<int>(mods.GetLong("intYear")), static_cast<int>(mods.GetLong("bytPeriod"))};
     }
     std::string lastEnd;
     for (auto rs = PeriodRows(); !rs.Eof(); rs.MoveNext()) {

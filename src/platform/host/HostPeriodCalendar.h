@@ -22,21 +22,28 @@ class HostPeriodCalendar : public shell::clsPeriodCalendar {
     bool blnIsStartPeriod(const std::string& strDate) override;
     std::string strFirstOpenDate() override;
     bool blnIsAccountDate(const std::string& strDate) override;
-    // Between these the periods are read once and answered from memory.
-    void BeginCalendarReads() override { rows_.Begin(); }
-    void EndCalendarReads() override { rows_.End(); }
+    db::ResultSet PeriodRows() override;
+    db::ResultSet ModuleRows() override;
+    // Between these the periods and the modules are read once and answered from memory.
+    void BeginCalendarReads() override {
+        rows_.Begin();
+        modules_.Begin();
+    }
+    void EndCalendarReads() override {
+        modules_.End();
+        rows_.End();
+    }
 
     // Every period in calendar order.
     std::vector<shell::AccountPeriodInfo> Periods();
 
   private:
-    // Every AccountPeriod row, every column, in calendar order.
-    db::ResultSet PeriodRows();
     // The period of the current date, or the nearest one when it lies outside the periods.
     shell::AccountPeriodInfo CurrentPeriod();
 
     HostSession& s_;
     OperationCache<db::ResultSet> rows_;
+    OperationCache<db::ResultSet> modules_;
 };
 
 }  // namespace qv::host

@@ -1,6 +1,8 @@
 #include "platform/host/LookupTypes.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/db/IdChunks.h"
 #include "platform/text/TextConvert.h"
@@ -92,6 +94,53 @@ std::map<long, shell::CodeName> ReadCodeNames(db::Connection& conn, long lngRefe
             found.emplace(static_cast<long>(row.GetLong(0)),
                           shell::CodeName{text::Trim(row.GetText(1)), text::Trim(row.GetText(2))});
         });
+    });
+    return found;
+}
+
+namespace {
+
+// A column named as a text (Hungarian "str"), or a table without a code.
+bool TextColumn(const char* column, bool mayBeAbsent) {
+    return (mayBeAbsent && !*column) || std::string_view(column).substr(0, 3) == "str";
+}
+
+}  // namespace
+
+std::map<std::pair<long, long>, shell::CodeName> ReadCodeNamesOfKinds(
+    db::Connection& conn, const std::vector<std::pair<long, long>>& refs) {
+    std::map<std::pair<long, long>, shell::CodeName> found;
+    // The distinct pairs asked together: their branches of one statement give texts alike.
+    std::vector<std::pair<long, long>> together;
+    for (const auto& ref : refs) {
+        if (std::find(together.begin(), together.end(), ref) != together.end() || found.count(ref))
+            continue;
+        const LookupTable* t = FindLookup(ref.first);
+        if (t && TextColumn(t->codeColumn, true) && TextColumn(t->nameColumn, false)) {
+            together.push_back(ref);
+            continue;
+        }
+        shell::CodeName one;
+        if (ReadCodeName(conn, ref.first, ref.second, one.strCode, one.strName))
+            found.emplace(ref, std::move(one));
+    }
+    if (together.empty()) return found;
+    // One branch per pair, numbered by its place in the list. Identifiers come from the table
+    // above and the numbers from the list's positions; the ids are bound.
+    std::string sql;
+    db::Params ids;
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        const LookupTable& t = *FindLookup(together[i].first);
+        sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(i) + ", " + CodeExpr(t) +
+               ", " + t.nameColumn + " FROM " + t.table + " WHERE " + t.idColumn + " = $" +
+               std::to_string(i + 1);
+        ids.emplace_back(static_cast<std::int64_t>(together[i].second));
+    }
+    conn.QueryEach(sql, ids, [&](const db::Row& row) {
+        const auto at = static_cast<std::size_t>(row.GetLong(0));
+        if (at >= together.size()) return;
+        found.emplace(together[at],
+                      shell::CodeName{text::Trim(row.GetText(1)), text::Trim(row.GetText(2))});
     });
     return found;
 }

@@ -2,6 +2,7 @@
 // The master table behind each lookup type, and the code-and-name reads over it.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -31,6 +32,12 @@ bool ReadCodeName(db::Connection& conn, long lngReferType, long lngID, std::stri
 // record are left out): one query per chunk of ids.
 std::map<long, shell::CodeName> ReadCodeNames(db::Connection& conn, long lngReferType,
                                               const std::vector<long>& lngIDs);
+
+// Codes and names of records of several lookup types (a bill header's references), each as
+// ReadCodeName reads it (pairs without a record are left out): one query for every type whose
+// code and name are texts, the others each alone.
+std::map<std::pair<long, long>, shell::CodeName> ReadCodeNamesOfKinds(
+    db::Connection& conn, const std::vector<std::pair<long, long>>& refs);
 
 // The id of the record whose code, name or "code name" is the trimmed text; 0 when none.
 long FindIdOfText(db::Connection& conn, long lngReferType, const std::string& strText);

@@ -14,9 +14,10 @@ class OperationCache {
         if (depth_ > 0 && --depth_ == 0) value_.reset();
     }
     bool Active() const { return depth_ > 0; }
-    // The kept value; `read` gives it the first time. Only while Active().
+    // The kept value; `read` gives it the first time. Only while Active(). A value that keeps
+    // answers by question (a map) may take more of them as they are read.
     template <class Read>
-    const T& Get(Read&& read) {
+    T& Get(Read&& read) {
         if (!value_) value_.emplace(read());
         return *value_;
     }
@@ -25,5 +26,14 @@ class OperationCache {
     int depth_ = 0;
     std::optional<T> value_;
 };
+
+// The answer kept under a key, read (and kept) the first time it is asked: a read that fails
+// keeps nothing.
+template <class Map, class Key, class Read>
+auto& Remember(Map& answers, const Key& key, Read&& read) {
+    auto it = answers.find(key);
+    if (it == answers.end()) it = answers.emplace(key, read()).first;
+    return it->second;
+}
 
 }  // namespace qv::host

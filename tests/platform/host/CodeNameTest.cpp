@@ -59,6 +59,38 @@ TEST(CodeName, EveryLookupTypeTheAccountSetKeeps) {
     EXPECT_EQ(pub.strPartnerName(99), "");
 }
 
+// Records of many lookup types at once answer as each alone, inside an operation (some pairs
+// answered before) and outside: a type without a code first, a type whose name is a number,
+// unknown records and types, repeated pairs.
+TEST(CodeName, ManyKindsAtOnceAnswerAsEachAlone) {
+    testing::DemoHost demo;
+    shell::clsBusinessPub& pub = demo.host->BusinessPub();
+    const std::vector<std::pair<long, long>> refs = {
+        {28, 2}, {1, 4}, {21, 1}, {34, 1}, {55, 3}, {2, 4}, {17, 4}, {4, 2}, {24, 5},
+        {5, 2},  {6, 4}, {18, 1}, {13, 9}, {1, 0},  {7, 1}, {32, 1}, {1, 4}, {3, 3}};
+    for (const bool inOperation : {false, true}) {
+        SCOPED_TRACE(inOperation ? "in an operation" : "outside");
+        if (inOperation) {
+            pub.BeginRecordReads();
+            std::string code, name;
+            pub.GetCodeName(21, 1, code, name);
+            pub.GetCodeName(13, 9, code, name);
+        }
+        const auto found = pub.GetCodeNamesOfKinds(refs);
+        if (inOperation) pub.EndRecordReads();
+        for (const auto& [type, id] : refs) {
+            std::string code, name;
+            const bool alone = pub.GetCodeName(type, id, code, name);
+            const auto it = found.find({type, id});
+            ASSERT_EQ(it != found.end(), alone) << "type " << type << " id " << id;
+            if (!alone) continue;
+            EXPECT_EQ(it->second.strCode, code) << "type " << type;
+            EXPECT_EQ(it->second.strName, name) << "type " << type;
+        }
+        EXPECT_EQ(found.size(), 13u);
+    }
+}
+
 // Many ids of one type at once answer as each id alone: unknown, 0, negative and repeated
 // ids, and more ids than one statement binds.
 TEST(CodeName, ManyIdsAtOnceAnswerAsEachAlone) {
