@@ -3,13 +3,12 @@
 // source bills a line came from are read from the source headers.
 //
 // The lines are read forward, line by line, from the statement into their grid rows, so they
-// are never held twice. While the read is open the connection runs nothing
-// else: what the lines need of the host per unit, per item, per partner's item and per source
-// bill is asked after it, from the ids gathered while reading.
+// are never held twice. While the read is open the connection runs nothing else: what the
+// lines need of the host per unit, per item, per partner's item and per source bill is asked
+// after it, from the ids gathered while reading.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -62,7 +61,7 @@ void PutId(std::string& out, const db::CellView& v, const char* nullText) {
     out.assign(digits, end);
 }
 
-// Indexes of a line's stored numbers (LineKeys::stored).
+// Indexes of a line's stored numbers (ShownLine::numbers).
 enum Stored { kLow, kHigh, kPriceTax, kPrice, kDiscount, kNumber1, kNumber2 };
 
 // The quantity and price cells of a line: its stored numbers (per base unit) shown per its
