@@ -11,7 +11,7 @@
 #include "CommandLine.h"
 #include "CommandText.h"
 #include "Commands.h"
-#include "platform/host/ReferenceHost.h"
+#include "host/ReferenceHost.h"
 
 namespace askprice {
 

@@ -1,6 +1,6 @@
 #include "BillSession.h"
 
-#include "platform/host/AttachComponent.h"
+#include "host/AttachComponent.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/IgnoreFailure.h"
 

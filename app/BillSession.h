@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "host/ReferenceHost.h"
 #include "platform/db/Connection.h"
-#include "platform/host/ReferenceHost.h"
-#include "shell/InterFace.h"
+#include "window/InterFace.h"
 
 namespace askprice {
 

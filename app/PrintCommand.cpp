@@ -14,12 +14,12 @@
 #include "CommandLine.h"
 #include "CommandText.h"
 #include "Commands.h"
-#include "commands/FrmAskPrice.h"
-#include "platform/host/BillPrinter.h"
-#include "platform/host/PrintPermission.h"
-#include "platform/host/PrintedBill.h"
+#include "host/BillPrinter.h"
+#include "host/PrintPermission.h"
+#include "host/PrintedBill.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Utf8Text.h"
+#include "window/FrmAskPrice.h"
 
 namespace askprice {
 

@@ -10,8 +10,6 @@
 #include "CommandText.h"
 #include "Commands.h"
 #include "ScriptRunner.h"
-#include "commands/FrmAskPrice.h"
-#include "commands/FrmAskPriceView.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -25,6 +23,8 @@
 #include "platform/ui/TextEditBase.h"
 #include "shell/MainControl.h"
 #include "shell/NotBuilt.h"
+#include "window/FrmAskPrice.h"
+#include "window/FrmAskPriceView.h"
 
 namespace askprice {
 

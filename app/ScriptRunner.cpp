@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Utf8Text.h"
+#include "sourcing/frmPSOderInfo.h"
 
 namespace askprice {
 

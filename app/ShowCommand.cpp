@@ -11,8 +11,8 @@
 #include "CommandLine.h"
 #include "CommandText.h"
 #include "Commands.h"
-#include "commands/FrmAskPriceView.h"
 #include "platform/ui/MessageQueue.h"
+#include "window/FrmAskPriceView.h"
 
 namespace askprice {
 

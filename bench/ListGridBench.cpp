@@ -14,9 +14,9 @@
 #include <string>
 
 #include "bench/PairTimer.h"
+#include "host/AttachComponent.h"
+#include "host/ReferenceHost.h"
 #include "platform/db/Connection.h"
-#include "platform/host/AttachComponent.h"
-#include "platform/host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Input.h"
@@ -24,8 +24,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageQueue.h"
 #include "schema/AccountSet.h"
-#include "shell/InterFace.h"
 #include "sourcing/Grid.h"
+#include "window/InterFace.h"
 
 namespace {
 

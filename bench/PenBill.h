@@ -6,14 +6,14 @@
 #include <string>
 #include <utility>
 
-#include "commands/BillControls.h"
-#include "commands/FrmAskPrice.h"
-#include "layout/CAskPrice.h"
-#include "platform/host/AttachComponent.h"
-#include "platform/host/ReferenceHost.h"
+#include "host/AttachComponent.h"
+#include "host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
 #include "schema/AccountSet.h"
-#include "shell/InterFace.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/FrmAskPrice.h"
+#include "window/InterFace.h"
 
 namespace qv::bench {
 

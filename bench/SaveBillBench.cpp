@@ -15,17 +15,17 @@
 
 #include "bench/PairTimer.h"
 #include "bench/PenBill.h"
-#include "commands/BillControls.h"
-#include "commands/FrmAskPrice.h"
+#include "host/AttachComponent.h"
+#include "host/ReferenceHost.h"
 #include "platform/db/SqliteConnection.h"
-#include "platform/host/AttachComponent.h"
-#include "platform/host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "schema/AccountSet.h"
-#include "shell/InterFace.h"
 #include "store/StoredBillQueries.h"
+#include "window/BillControls.h"
+#include "window/FrmAskPrice.h"
+#include "window/InterFace.h"
 
 namespace {
 

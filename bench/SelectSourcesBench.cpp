@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "bench/PairTimer.h"
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
+#include "host/AttachComponent.h"
+#include "host/ReferenceHost.h"
 #include "platform/db/Connection.h"
 #include "platform/db/IdChunks.h"
-#include "platform/host/AttachComponent.h"
-#include "platform/host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "schema/AccountSet.h"
-#include "shell/InterFace.h"
 #include "sourcing/SourceLineQueries.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/InterFace.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The controller's side of a command button: the cursor moves onto the button.
-#include "layout/CAskPrice.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "shell/IgnoreFailure.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 // Print and edit rights of the controller.
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "shell/BillConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

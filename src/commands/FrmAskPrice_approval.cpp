@@ -1,7 +1,6 @@
 // The approval status on the window and the approval command: the status text, the approval
 // button, submitting, withdrawing and cancelling through the host's workflow, and the host's
 // record of the approval steps.
-#include "commands/FrmAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
 #include "shell/OnExit.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

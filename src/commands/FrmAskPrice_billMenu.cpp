@@ -1,10 +1,10 @@
 // The bill pop-up menu of the host (mnuListEditMenu): which items it offers as the bill
 // stands, and what each item does.
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

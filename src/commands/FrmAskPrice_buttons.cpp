@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/MessageQueue.h"
 #include "shell/BillConstants.h"
 #include "shell/OnExit.h"
-#include "sourcing/frmPSOderInfo.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 
@@ -74,8 +73,7 @@ void FrmAskPrice::RunButton(int intIndex) {
             MakeOrders();
             break;
         case button::kExecution:
-            // Nothing for a void bill; the window stays over the bill while it is shown.
-            ShowExecutionStatus(ctx_, form_, controller_->lngNowID, execution_);
+            ShowExecutionWindow();
             break;
         case button::kPrint:
             PrintBill();

@@ -1,8 +1,8 @@
 // The host's commands for the bill: the menu and toolbar events of mclsMainControl that the
 // bill side answers. A command whose item or control the window has disabled does nothing.
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "shell/BillConstants.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 // The line pop-up menu of the host (mnuListActivityMenu): which line commands it offers as the
 // bill stands. The commands themselves are the window's line commands (ListActivityMenu).
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 // The host's main menu entries that follow the bill shown.
-#include "commands/FrmAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

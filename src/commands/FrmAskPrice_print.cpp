@@ -1,12 +1,12 @@
 // Printing from the bill window: the single bill through the host's printing component, and
 // the host's batch printing. The printing component records the print in the store; the
 // window then shows what was stored.
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "shell/BillConstants.h"
 #include "shell/OnExit.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "commands/BillControls.h"
-#include "editing/BillClipboard.h"
-#include "layout/CAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "shell/OnExit.h"
+#include "window/BillClipboard.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

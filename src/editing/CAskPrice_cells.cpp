@@ -1,12 +1,12 @@
 // The controller's two grid-cell routines. A number column never shows a minus sign or a
 // zero: a negative value is written in red without its sign, a zero as an empty cell, and
 // reading a cell gives the signed value back without grouping commas.
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "shell/OnExit.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

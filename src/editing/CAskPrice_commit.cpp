@@ -3,8 +3,6 @@
 // CAskPrice_commitGrid.cpp), and whether the bill changed.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/text/DateText.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/DateEdit.h"
@@ -16,6 +14,8 @@
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -3,8 +3,6 @@
 // the committed row is touched.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
@@ -12,6 +10,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ReferenceList.h"
 #include "shell/BillConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

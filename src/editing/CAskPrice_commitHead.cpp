@@ -7,8 +7,6 @@
 // currency's or an address chosen after the partner's included.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/DateText.h"
 #include "platform/text/NumberFormat.h"
@@ -21,7 +19,9 @@
 #include "platform/ui/ReferenceList.h"
 #include "shell/BillConstants.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 

@@ -3,8 +3,6 @@
 // hold, a check box clicked, and right-button presses beside the fields.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexibleInput.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/Utf8Text.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -1,8 +1,6 @@
 // Deleting a line, moving on to the next one, and copying one line over another.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/text/DateText.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
@@ -12,7 +10,9 @@
 #include "platform/ui/TextEditBase.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 

@@ -3,9 +3,6 @@
 // remembered so that committing can tell a change from none.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "editing/LookupRows.h"
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/DateText.h"
 #include "platform/text/TextConvert.h"
@@ -25,6 +22,9 @@
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/LookupRows.h"
 
 namespace qv {
 

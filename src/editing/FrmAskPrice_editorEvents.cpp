@@ -1,7 +1,6 @@
 // The bill window's events that lead to editing: mouse presses on the fields, the head boxes,
 // the panel, the grid and the note; the check boxes; what the floating editors report. The
 // window only forwards them to its controller.
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexibleInput.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/TextBox.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 // The line commands the host's menus and the line pop-up menu raise: insert a line before the
 // current one, delete the current line, copy it and paste over it, and the number query.
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

@@ -1,13 +1,13 @@
 // The arrow keys: to the neighbouring field, cell, button or box. Inside a text editor Left and
 // Right move the caret first; only at the start (Left) or the end (Right) of the text does the
 // cursor leave the editor.
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The default catalogue of header/footer fields and grid columns, before any template.
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "layout/TotalsSeparators.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Color.h"
@@ -16,7 +14,9 @@
 #include "platform/ui/Label.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 

@@ -1,13 +1,13 @@
 // Giving the focus to the cursor's place: after a command or a message box, to a check box,
 // to the open grid editor, and the window's tab order of the button column.
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "layout/ColumnFit.h"
 #include "layout/FieldLineLayout.h"
 #include "layout/GridScrollBars.h"
@@ -20,7 +18,9 @@
 #include "platform/ui/Utf8Text.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 

@@ -4,8 +4,6 @@
 // the part of the grid that its scroll bars leave.
 #include <algorithm>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -13,7 +11,9 @@
 #include "platform/ui/ReferenceList.h"
 #include "platform/ui/TextBox.h"
 #include "shell/IgnoreFailure.h"
-#include "shell/WindowConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 
@@ -76,7 +76,8 @@ void CAskPrice::PlaceGridEditor(long lngRowno, long lngColNo, bool blnCtrNotResi
     // Its size before parking is "its own" size when the caller keeps the editor's size.
     const int ownWidth = editor->Width();
     const int ownHeight = editor->Height();
-    Step([&] { CommitOpenEditor(); });
+    // What was typed counts before the editor moves.
+    Step([&] { SaveInput2Form(true); });
     Step([&] { editor->Move(-5000, -1000, 500, editor->Height()); });
 
     // Only over a row that is wholly shown.
@@ -161,7 +162,11 @@ void CAskPrice::grdCol_Scroll() {
     // editor still in place).
     Control* editor = ctrInput_;
     if (bytRegion == region::kGrid && editor && editor->Visible() && editor->Left() > 0) {
-        Step([&] { WriteEditorToRememberedCell(); });
+        // Written without the checks of leaving the cell: the cursor stays where it was.
+        Step([&] {
+            CommitGrid();
+            MarkChangedPlace();
+        });
         Step([&] { editor->Move(window::kParked, window::kParked); });
     }
     blnRefresh = false;

@@ -3,8 +3,6 @@
 // layout or the keyboard navigation takes it.
 #include <cmath>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -12,7 +10,9 @@
 #include "platform/ui/ReferenceList.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 

@@ -2,8 +2,6 @@
 // controller's hook first. A navigation key is noted when it goes down and acted on when it
 // comes up, so that an editor, a list or a message box that took the press keeps the release
 // from moving the cursor as well.
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FlexGrid.h"
@@ -16,6 +14,8 @@
 #include "platform/ui/ReferenceList.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -3,8 +3,6 @@
 // the buttons and boxes); Shift+Tab walks back; the arrow keys go to the neighbouring place.
 // Entering a place is left to the entry operations (Head_Click, Field_Click, Memo_Click,
 // grdCol_EnterCell), so a place that refuses the cursor leaves it where it was.
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/ReferenceList.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/ComboBox.h"
@@ -21,7 +19,9 @@
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 

@@ -1,12 +1,12 @@
 // The bill window's key events: it previews every key and hands it to its controller; every
 // key release goes to the host main window first and then serves the window's shortcuts.
 // While the host shows a pop-up menu for the window the keys are the menu's.
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageQueue.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

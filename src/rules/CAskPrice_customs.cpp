@@ -2,11 +2,11 @@
 // values into a line.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

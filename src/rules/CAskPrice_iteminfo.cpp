@@ -6,11 +6,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "commands/BillControls.h"
-#include "commands/FrmAskPrice.h"
-#include "layout/CAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/BillControls.h"
-#include "editing/LookupRows.h"
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/ReferenceList.h"
 #include "shell/BillConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/LookupRows.h"
 
 namespace qv {
 

@@ -2,11 +2,11 @@
 // back to the price.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/BillConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The checks of the lines just written, inside the save's transaction.
-#include "layout/CAskPrice.h"
 #include "platform/ui/Form.h"
 #include "rules/StoredLineChecks.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

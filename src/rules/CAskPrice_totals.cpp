@@ -1,11 +1,11 @@
 // Column totals of the lines. The grid keeps each column's sum once it has been asked for and
 // follows every change of the column's cells by its difference, so a total is not summed over
 // every line again.
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/FlexGrid.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

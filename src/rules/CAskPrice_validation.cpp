@@ -5,8 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/MessageBox.h"
 #include "rules/ItemCustomFlags.h"
 #include "shell/BillConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -10,9 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
-#include "layout/FieldInfo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/IdChunks.h"
 #include "platform/text/NumberFormat.h"
@@ -21,8 +18,11 @@
 #include "platform/ui/FlexGrid.h"
 #include "shell/BillConstants.h"
 #include "sourcing/SourceLineQueries.h"
-#include "store/StoredBillQueries.h"
-#include "store/StoredBillText.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/FieldInfo.h"
+#include "window/SourceBillQueries.h"
+#include "window/StoredBillText.h"
 
 namespace qv {
 
@@ -169,14 +169,13 @@ void CAskPrice::AskPriceSelectReceipt() {
             t[gridcol::kJob] = row.GetText(at->job);
             t[gridcol::kReserve1] = row.GetText(at->reserve1);
             t[gridcol::kReserve2] = row.GetText(at->reserve2);
-            t[gridcol::kNumber1] = store::FreeNumberText(row.GetDouble(at->number1));
-            t[gridcol::kNumber2] = store::FreeNumberText(row.GetDouble(at->number2));
+            t[gridcol::kNumber1] = FreeNumberText(row.GetDouble(at->number1));
+            t[gridcol::kNumber2] = FreeNumberText(row.GetDouble(at->number2));
             t[gridcol::kDateReserve] = row.GetText(at->dateReserve);
             t[gridcol::kPlanNo] = row.GetText(at->planNo);
             (plan ? t[gridcol::kPlanBillNo] : t[gridcol::kRequisitionNo]) =
-                store::SelectedSourceNumber(row.GetLong(at->year), row.GetLong(at->period),
-                                            row.GetText(at->receiptNo),
-                                            row.GetLong(at->receiptNumber));
+                SelectedSourceNumber(row.GetLong(at->year), row.GetLong(at->period),
+                                     row.GetText(at->receiptNo), row.GetLong(at->receiptNumber));
             t[gridcol::kItemId] = IdOrZero(row, at->itemId);
             t[gridcol::kPositionId] = IdOrZero(row, at->positionId);
             t[gridcol::kUnitId] = IdOrZero(row, at->unitId);
@@ -196,12 +195,12 @@ void CAskPrice::AskPriceSelectReceipt() {
     std::unordered_map<std::int64_t, std::string> saleOrderTexts;
     const std::vector<long> saleIds(saleOrderLines.begin(), saleOrderLines.end());
     db::ForEachIdChunk(saleIds, [&](const std::string& marks, const db::Params& params) {
-        conn.QueryEach(std::string(store::kSaleOrderSourcesSelect) + "(" + marks + ")", params,
+        conn.QueryEach(std::string(kSaleOrderSourcesSelect) + "(" + marks + ")", params,
                        [&](const db::Row& row) {
                            saleOrderTexts.emplace(
                                row.GetLong(0),
-                               store::SelectedSourceNumber(row.GetLong(1), row.GetLong(2),
-                                                           row.GetText(3), row.GetLong(4)));
+                               SelectedSourceNumber(row.GetLong(1), row.GetLong(2), row.GetText(3),
+                                                    row.GetLong(4)));
                        });
     });
 

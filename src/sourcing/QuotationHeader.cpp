@@ -1,9 +1,9 @@
 #include "sourcing/QuotationHeader.h"
 
-#include "commands/BillControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "window/BillControls.h"
 
 namespace qv::sourcing {
 

@@ -15,9 +15,9 @@
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
 #include "sourcing/PurchaseOrderLines.h"
 #include "sourcing/frmPSOderInfoDesign.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 
@@ -327,7 +327,7 @@ void frmPSOderInfo::Form_Resize() {
 // ---- the bill window's command --------------------------------------------------------------
 
 void ShowExecutionStatus(shell::HostContext& ctx, qv::ui::Form& billWindow, long lngNowID,
-                         std::unique_ptr<frmPSOderInfo>& window) {
+                         ExecutionWindowPtr& window) {
     if (sourcing::BillVoidTicked(billWindow)) return;
     if (lngNowID == 0) {
         if (ctx.clsBaseClass)
@@ -337,9 +337,13 @@ void ShowExecutionStatus(shell::HostContext& ctx, qv::ui::Form& billWindow, long
                 msgflag::kOkExclamation, "执行情况");
         return;
     }
-    window = std::make_unique<frmPSOderInfo>(ctx);
+    window.reset(new frmPSOderInfo(ctx));
     window->SetBillWindow(&billWindow);
     window->PSOrder(lngNowID, true, 0);
+}
+
+void ExecutionWindowDeleter::operator()(frmPSOderInfo* window) const {
+    delete window;
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "shell/HostContext.h"
 #include "sourcing/Grid.h"
 #include "sourcing/QuotationHeader.h"
+#include "window/ExecutionWindow.h"
 
 namespace qv {
 
@@ -68,6 +69,6 @@ class frmPSOderInfo {
 // 查看执行情况！"; for a stored bill the execution-status window opens modal over the bill
 // window and stays in `window` while it is shown (a window left from before is replaced).
 void ShowExecutionStatus(shell::HostContext& ctx, qv::ui::Form& billWindow, long lngNowID,
-                         std::unique_ptr<frmPSOderInfo>& window);
+                         ExecutionWindowPtr& window);
 
 }  // namespace qv

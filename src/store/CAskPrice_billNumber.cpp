@@ -1,13 +1,13 @@
 // The bill's number after a conflict, and a stored bill's number read again.
 #include <stdexcept>
 
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
-#include "store/StoredBillText.h"
+#include "window/CAskPrice.h"
+#include "window/StoredBillText.h"
 
 namespace qv {
 
@@ -54,7 +54,7 @@ void CAskPrice::ReGetBillNO() {
         {db::Id(lngNowID)});
     if (rs.Empty()) return;
     Ui().Field(field::kBillNo)
-        .SetCaption(store::BillNumberText(rs.GetText(std::size_t{0}), rs.GetLong(std::size_t{1})));
+        .SetCaption(BillNumberText(rs.GetText(std::size_t{0}), rs.GetLong(std::size_t{1})));
 }
 
 }  // namespace qv

@@ -1,12 +1,12 @@
 // Deleting and voiding a stored bill through a controller (the host's list).
-#include "commands/BillControls.h"
-#include "commands/FrmAskPrice.h"
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Form.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

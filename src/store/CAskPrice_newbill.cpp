@@ -1,6 +1,4 @@
 // The controller's side of a new bill, and the newest bill for an operator who may only query.
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
@@ -11,7 +9,9 @@
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <utility>
 
-#include "layout/CAskPrice.h"
 #include "shell/BillConstants.h"
 #include "store/PeriodRules.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

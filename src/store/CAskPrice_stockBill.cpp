@@ -1,12 +1,12 @@
 // Whether a stock-in line may still be changed: offered to the host, which asks it before a
 // line of a stock bill is taken over.
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Window.h"
 #include "shell/BillConstants.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

@@ -1,12 +1,12 @@
 // Deleting the stored bill shown in the window (the bill menu's delete and the host's
 // EditDel): its refusals and questions, the delete in one transaction that checks again what
 // was asked about, then the next bill or a new one.
-#include "commands/FrmAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

@@ -14,7 +14,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "commands/FrmAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/text/NumberFormat.h"
@@ -27,10 +26,12 @@
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
 #include "store/QuotationTables.h"
 #include "store/StoredBillQueries.h"
-#include "store/StoredBillText.h"
+#include "window/FrmAskPrice.h"
+#include "window/SourceBillQueries.h"
+#include "window/StoredBillText.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 
@@ -70,9 +71,9 @@ template <class Write>
 void WriteUnitNumbers(const std::array<double, 7>& stored, double dblFactor, int bytUnitDigit,
                       int bytLineDigit, const text::NumberPattern& price, Write write) {
     write(gridcol::kQuantityHigh,
-          store::LineQuantityText(stored[kHigh], dblFactor, bytUnitDigit, bytLineDigit));
+          LineQuantityText(stored[kHigh], dblFactor, bytUnitDigit, bytLineDigit));
     write(gridcol::kQuantityLow,
-          store::LineQuantityText(stored[kLow], dblFactor, bytUnitDigit, bytLineDigit));
+          LineQuantityText(stored[kLow], dblFactor, bytUnitDigit, bytLineDigit));
     const double u = dblFactor > 0 ? dblFactor : 1;
     write(gridcol::kPriceTax, text::FormatNumber(u * stored[kPriceTax], price));
     write(gridcol::kPrice, text::FormatNumber(u * stored[kPrice], price));
@@ -224,8 +225,7 @@ void FrmAskPrice::ShowHeaderFields(const db::ResultSet& rs) {
     auto& account = *ctx_.clsAccountBase;
     const auto value = [&](int i) -> qv::ui::Label& { return ui.Field(i); };
     value(field::kBillNo)
-        .SetCaption(
-            store::BillNumberText(rs.GetText("strReceiptNo", ""), rs.GetLong("lngReceiptNo")));
+        .SetCaption(BillNumberText(rs.GetText("strReceiptNo", ""), rs.GetLong("lngReceiptNo")));
     const std::string billDate = store::ReadText(rs, "strDate");
     value(field::kDate).SetCaption(billDate);
     const long organization = static_cast<long>(rs.GetLong("lngOrganizationID"));
@@ -459,8 +459,8 @@ FrmAskPrice::LineKeys FrmAskPrice::WriteLine(int intRow, const db::Row& row, Lin
     putText(gridcol::kReserve1, v(at.reserve1));
     putText(gridcol::kReserve2, v(at.reserve2));
     putText(gridcol::kDateReserve, v(at.dateReserve));
-    number(gridcol::kNumber1, store::FreeNumberText(stored[kNumber1]));
-    number(gridcol::kNumber2, store::FreeNumberText(stored[kNumber2]));
+    number(gridcol::kNumber1, FreeNumberText(stored[kNumber1]));
+    number(gridcol::kNumber2, FreeNumberText(stored[kNumber2]));
     // The source line of each kind: its id kept, its text shown.
     const auto source = [&](std::size_t column, int gridColumn, std::int64_t& id) {
         const db::CellView cell = v(column);
@@ -540,10 +540,10 @@ void FrmAskPrice::WriteSourceNumbers(const std::vector<LineKeys>& lines) {
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         if (ids.empty()) return headers;
-        const std::string sql = store::SourceLinesSql(select);
-        for (std::size_t at = 0; at < ids.size(); at += store::kSourceLinesAtOnce) {
+        const std::string sql = SourceLinesSql(select);
+        for (std::size_t at = 0; at < ids.size(); at += kSourceLinesAtOnce) {
             db::Params params;
-            for (std::size_t i = 0; i < static_cast<std::size_t>(store::kSourceLinesAtOnce); ++i)
+            for (std::size_t i = 0; i < static_cast<std::size_t>(kSourceLinesAtOnce); ++i)
                 params.push_back(db::Id(ids[std::min(at + i, ids.size() - 1)]));
             conn.QueryEach(sql, params, [&](const db::Row& row) {
                 std::vector<std::string> texts(row.ColumnCount());
@@ -560,21 +560,19 @@ void FrmAskPrice::WriteSourceNumbers(const std::vector<LineKeys>& lines) {
             if (it != headers.end()) write(first + static_cast<int>(i), it->second);
         }
     };
-    each(read(store::kPlanSourcesSelect, &LineKeys::plan), &LineKeys::plan,
+    each(read(kPlanSourcesSelect, &LineKeys::plan), &LineKeys::plan,
          [&](int r, const std::vector<std::string>& t) {
              grid.SetTextMatrix(r, gridcol::kPlanNo, text::Trim(t[1]));
-             grid.SetTextMatrix(r, gridcol::kPlanBillNo,
-                                store::SourceBillNumber(t[2], t[3], t[4], t[5]));
+             grid.SetTextMatrix(r, gridcol::kPlanBillNo, SourceBillNumber(t[2], t[3], t[4], t[5]));
          });
-    each(read(store::kRequisitionSourcesSelect, &LineKeys::requisition), &LineKeys::requisition,
+    each(read(kRequisitionSourcesSelect, &LineKeys::requisition), &LineKeys::requisition,
          [&](int r, const std::vector<std::string>& t) {
              grid.SetTextMatrix(r, gridcol::kRequisitionNo,
-                                store::SourceBillNumber(t[1], t[2], t[3], t[4]));
+                                SourceBillNumber(t[1], t[2], t[3], t[4]));
          });
-    each(read(store::kSaleOrderSourcesSelect, &LineKeys::saleOrder), &LineKeys::saleOrder,
+    each(read(kSaleOrderSourcesSelect, &LineKeys::saleOrder), &LineKeys::saleOrder,
          [&](int r, const std::vector<std::string>& t) {
-             grid.SetTextMatrix(r, gridcol::kSaleOrderNo,
-                                store::SourceBillNumber(t[1], t[2], t[3], t[4]));
+             grid.SetTextMatrix(r, gridcol::kSaleOrderNo, SourceBillNumber(t[1], t[2], t[3], t[4]));
          });
 }
 

@@ -1,5 +1,4 @@
 // Opening a new bill in the window, clearing the window, and moving between bills.
-#include "commands/FrmAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/PictureBox.h"
 #include "shell/BillConstants.h"
 #include "shell/OnExit.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

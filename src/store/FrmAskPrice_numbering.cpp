@@ -3,8 +3,6 @@
 // their sequence: accounting year and period, prefix and organization.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/DateText.h"
 #include "platform/text/NumberFormat.h"
@@ -12,6 +10,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv {
 

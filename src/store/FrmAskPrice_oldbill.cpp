@@ -1,6 +1,5 @@
 // Showing a stored bill in the window: whether it still exists, whether the operator may
 // see it, loading it, and what the operator may change on it.
-#include "commands/FrmAskPrice.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -11,8 +10,9 @@
 #include "shell/HostAnswers.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
-#include "store/StoredBillText.h"
+#include "window/FrmAskPrice.h"
+#include "window/StoredBillText.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 
@@ -282,7 +282,7 @@ void FrmAskPrice::ShowBillHeaderOnly(long lngID) {
         ClearBillWindow();
         ui.Field(field::kBillNo)
             .SetCaption(text::Trim(rs.GetText("strReceiptNo", "") +
-                                   store::BillNumberText("", rs.GetLong("lngReceiptNo"))));
+                                   BillNumberText("", rs.GetLong("lngReceiptNo"))));
         ui.Field(field::kDate).SetCaption(text::Trim(rs.GetText("strDate", "")));
         const long templateId = static_cast<long>(rs.GetLong("lngTemplateID"));
         ui.SetTemplateId(templateId);

@@ -1,5 +1,4 @@
 // Leaving a bill: the save-on-close prompt, saving, and the save and close buttons.
-#include "commands/FrmAskPrice.h"
 #include "platform/text/DateText.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
@@ -9,6 +8,7 @@
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

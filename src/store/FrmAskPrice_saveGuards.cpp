@@ -3,12 +3,12 @@
 // operator removed takes anything from a live purchase order.
 #include <unordered_set>
 
-#include "commands/FrmAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/BillConstants.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

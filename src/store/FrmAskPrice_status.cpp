@@ -1,8 +1,8 @@
 // Reading a bill's approval status, remark and void flag back from the store.
-#include "commands/FrmAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 

@@ -1,6 +1,5 @@
 // The check boxes of the bill: to be printed, void and closed. Ticking the void box asks and
 // marks the bill; nothing stored changes until the bill is saved.
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
@@ -8,7 +7,8 @@
 #include "shell/BillConstants.h"
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
-#include "shell/WindowConstants.h"
+#include "window/FrmAskPrice.h"
+#include "window/WindowConstants.h"
 
 namespace qv {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "commands/FrmAskPrice.h"
 #include "platform/db/DbError.h"
 #include "platform/db/IdChunks.h"
 #include "platform/text/DateText.h"
@@ -15,7 +14,9 @@
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
 #include "store/QuotationTables.h"
-#include "store/StoredBillText.h"
+#include "store/RowValues.h"
+#include "window/FrmAskPrice.h"
+#include "window/StoredBillText.h"
 
 namespace qv {
 
@@ -369,7 +370,7 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
                                 a.intYear == b.intYear && a.bytPeriod == b.bytPeriod;
         if (storedPrefix != text::Trim(text::Utf8Left(pub.strReceiptPrefix(strNewReceiptNO), 6)) ||
             storedNo != text::TextToLng(pub.strReceiptNumber(strNewReceiptNO)) || !samePeriod) {
-            oldNumber = store::BillNumberText(storedPrefix, storedNo);
+            oldNumber = BillNumberText(storedPrefix, storedNo);
             oldDate = storedDate;
         }
         WriteHeaderColumns(head);

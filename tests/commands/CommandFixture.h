@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/BillConstants.h"
 #include "tests/shell/ComponentFixture.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv::testing {
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "commands/BillControls.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Input.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/ReferenceList.h"
 #include "shell/BillConstants.h"
 #include "tests/editing/EditingFixture.h"
+#include "window/BillControls.h"
 
 namespace qv {
 namespace {

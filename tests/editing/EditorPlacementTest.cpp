@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "commands/BillControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/ReferenceList.h"
 #include "shell/BillConstants.h"
 #include "tests/editing/EditingFixture.h"
+#include "window/BillControls.h"
 
 namespace qv {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "commands/BillControls.h"
-#include "commands/FrmAskPrice.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "shell/BillConstants.h"
 #include "shell/MainControl.h"
 #include "tests/editing/EditingFixture.h"
+#include "window/BillControls.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 namespace {

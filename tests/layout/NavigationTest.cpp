@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "commands/BillControls.h"
-#include "commands/FrmAskPrice.h"
-#include "layout/FieldOrder.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/editing/EditingFixture.h"
+#include "window/BillControls.h"
+#include "window/FieldOrder.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv {
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/host/BillRenderer.h"
+#include "host/BillRenderer.h"
 #include "tests/printing/PrintFixture.h"
 #include "tests/support/TestAccountSet.h"
 

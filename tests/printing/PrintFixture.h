@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "host/ReferenceHost.h"
 #include "platform/db/Connection.h"
-#include "platform/host/ReferenceHost.h"
 #include "schema/AccountSet.h"
 #include "tests/support/TestAccountSet.h"
 

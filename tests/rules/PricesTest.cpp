@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/HostBusinessPub.h"
+#include "host/HostBusinessPub.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextConvert.h"
 #include "platform/ui/Label.h"

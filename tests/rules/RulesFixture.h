@@ -3,11 +3,11 @@
 // editors leave them: item id, unit id, tax id and prices in their cells.
 #include <string>
 
-#include "commands/BillControls.h"
-#include "layout/CAskPrice.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/OnExit.h"
 #include "tests/shell/ComponentFixture.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
 
 namespace qv::testing {
 

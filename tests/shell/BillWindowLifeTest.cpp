@@ -2,7 +2,6 @@
 // closing, and the controller's frame.
 #include <gtest/gtest.h>
 
-#include "commands/BillControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/QuantityEdit.h"
 #include "platform/ui/ScreenMetrics.h"
 #include "tests/shell/ComponentFixture.h"
+#include "window/BillControls.h"
 
 namespace qv {
 namespace {

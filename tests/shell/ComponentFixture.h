@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "host/AttachComponent.h"
+#include "host/ReferenceHost.h"
 #include "platform/db/Connection.h"
-#include "platform/host/AttachComponent.h"
-#include "platform/host/ReferenceHost.h"
 #include "platform/ui/MessageBox.h"
 #include "schema/AccountSet.h"
 #include "shell/IgnoreFailure.h"
-#include "shell/InterFace.h"
 #include "tests/support/TestAccountSet.h"
+#include "window/InterFace.h"
 
 namespace qv::testing {
 

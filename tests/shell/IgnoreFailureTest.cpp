@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include "commands/FrmAskPrice.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiError.h"
@@ -13,6 +12,7 @@
 #include "shell/IgnoreFailure.h"
 #include "shell/OnExit.h"
 #include "tests/shell/ComponentFixture.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv::shell {
 namespace {

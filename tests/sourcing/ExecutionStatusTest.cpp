@@ -70,7 +70,7 @@ class ExecutionStatus : public ::testing::Test {
 
     DemoAccountSet account;
     DemoAccountSet::Session session = account.SignIn(1, "2026-12-10");
-    std::unique_ptr<frmPSOderInfo> status;
+    ExecutionWindowPtr status;
 };
 
 TEST_F(ExecutionStatus, ListsTheLiveOrderLinesOfTheQuotation) {

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/BillControls.h"
-#include "platform/host/SourceSelectionWindow.h"
+#include "host/SourceSelectionWindow.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/shell/ComponentFixture.h"
+#include "window/BillControls.h"
 
 namespace qv {
 namespace {

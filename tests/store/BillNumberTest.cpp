@@ -2,7 +2,7 @@
 // the check offered to the host on stock-in lines.
 #include <gtest/gtest.h>
 
-#include "platform/host/ReferenceHost.h"
+#include "host/ReferenceHost.h"
 #include "tests/store/SaveFixture.h"
 
 namespace qv {

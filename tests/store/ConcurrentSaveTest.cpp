@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "commands/BillControls.h"
-#include "commands/FrmAskPrice.h"
-#include "layout/CAskPrice.h"
-#include "platform/host/AttachComponent.h"
-#include "platform/host/ReferenceHost.h"
+#include "host/AttachComponent.h"
+#include "host/ReferenceHost.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/InterFace.h"
 #include "tests/support/TestAccountSet.h"
+#include "window/BillControls.h"
+#include "window/CAskPrice.h"
+#include "window/FrmAskPrice.h"
+#include "window/InterFace.h"
 
 namespace qv {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "commands/BillControls.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextBox.h"
 #include "shell/BillConstants.h"
 #include "tests/rules/RulesFixture.h"
+#include "window/BillControls.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "store/PeriodRules.h"
-#include "tests/platform/host/DemoHost.h"
+#include "tests/host/DemoHost.h"
 
 namespace qv::store {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/host/ReferenceHost.h"
+#include "host/ReferenceHost.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ReferenceList.h"
 #include "tests/store/SaveFixture.h"

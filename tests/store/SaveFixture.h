@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "commands/BillControls.h"
-#include "commands/FrmAskPrice.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/shell/ComponentFixture.h"
 #include "tests/store/FailingConnection.h"
+#include "window/BillControls.h"
+#include "window/FrmAskPrice.h"
 
 namespace qv::testing {
 

@@ -11,12 +11,12 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/host/AttachComponent.h"
-#include "platform/host/ReferenceHost.h"
+#include "host/AttachComponent.h"
+#include "host/ReferenceHost.h"
 #include "schema/AccountSet.h"
-#include "shell/InterFace.h"
 #include "tests/store/SaveFixture.h"
 #include "tests/support/TestAccountSet.h"
+#include "window/InterFace.h"
 
 namespace qv {
 namespace {

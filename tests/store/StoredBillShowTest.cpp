@@ -8,9 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "commands/BillControls.h"
-#include "platform/host/HostAccountBase.h"
-#include "platform/host/HostBusinessPub.h"
+#include "host/HostAccountBase.h"
+#include "host/HostBusinessPub.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FlexGrid.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureBox.h"
 #include "tests/shell/ComponentFixture.h"
+#include "window/BillControls.h"
 
 namespace qv {
 namespace {
