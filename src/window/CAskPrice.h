@@ -96,6 +96,9 @@ class CAskPrice {
     // Prepares a new bill: empty head and one empty line, the template, a proposed number.
     void GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTypeID,
                      const std::string& strCurrentReceiptNo, bool blnGetBillNo);
+    // A proposal refused beyond 9999 while the window was still hidden is told now that the
+    // window is on screen; nothing otherwise.
+    void TellNumberRefusal();
     // Shows the newest bill of the current period to an operator who may only query; true
     // when a stored bill was shown.
     bool ShowBillForViwer();
@@ -335,6 +338,8 @@ class CAskPrice {
     void ApplyNewBillTemplate(long lngTemplateID);
     // A proposed bill number, refused beyond 9999.
     void ProposeBillNumber(const std::string& strCurrentReceiptNo);
+    // The refusal of ProposeBillNumber could not be told: the window was hidden.
+    bool blnNumberRefusalUntold_ = false;
     // The current organization and the operator as the maker.
     void TakeOrganizationAndMaker();
     // No box ticked; the void box ready.
