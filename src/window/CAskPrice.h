@@ -409,13 +409,12 @@ class CAskPrice {
     // indirectly (an indirect rate of 0 gives 0: it is never inverted).
     double dblRateInForce();
     // Every line's prices follow the exchange rate from dblOldRate (the rate in force before
-    // the change) to the one now in force: the shown price is multiplied by old ÷ new and the
-    // other derived from it. Nothing happens for an old rate of 0 or less, for an indirect
-    // rate of 0, or when the rate did not change; a new direct rate of 0 or less counts as 1.
+    // the change) to the one now in force: both prices are multiplied by old ÷ new. Nothing
+    // happens for an old rate of 0 or less, for an indirect rate of 0, or when the rate did
+    // not change; a new direct rate of 0 or less counts as 1.
     void ChangePricesToRate(double dblOldRate);
-    // The row's prices follow its unit from lngOldUnitID to lngNewUnitID: the shown price is
-    // multiplied by the new factor ÷ the old one (a factor of 0 or less counts as 1) and the
-    // other derived from it.
+    // The row's prices follow its unit from lngOldUnitID to lngNewUnitID: both prices are
+    // multiplied by the new factor ÷ the old one (a factor of 0 or less counts as 1).
     void ChangePricesToUnit(long lngRow, long lngOldUnitID, long lngNewUnitID);
     // A price as the grid shows it: the account set's price decimals, " " when it reads 0.
     std::string PriceText(double dblPrice) const;
@@ -449,9 +448,9 @@ class CAskPrice {
     struct LinePricing;
     LinePricing BillPricing();
     void RecomputeLine(LinePricing& pricing, long lngRow, long lngCol, double dblRatio);
-    // The column whose price is kept when both prices are scaled: the price with tax while it
-    // is shown, else the price without tax.
-    long ScaledPriceColumn() const;
+    // Both prices of the row multiplied by dblRatio, each rounded to the price decimals on its
+    // own (blank for 0); blnBackRowCol keeps the current cell.
+    void ScalePrices(long lngRow, double dblRatio, bool blnBackRowCol);
     // The item's nature computes tax the other way (for a line without the item's record).
     bool ItemOfOtherTaxNature(long lngItemID);
 
