@@ -43,8 +43,17 @@ void FrmAskPrice::ShowConfirmState(int bytStatus) {
     }
     auto& button = ui.Button(button::kApproval);
     button.SetCaption(caption);
-    // A bill ticked void has no approval to ask for.
-    button.SetEnabled(!mblnNotCodeQueryRight && ui.Check(check::kVoid).Value() == 0);
+    // A bill ticked void has no approval to ask for; an operator who may not change the bill
+    // none to give.
+    button.SetEnabled(!mblnNotCodeQueryRight && ui.Check(check::kVoid).Value() == 0 &&
+                      ApprovalAllowed());
+}
+
+bool FrmAskPrice::ApprovalAllowed() const {
+    if (!controller_ || !ctx_.clsAccountBase || !ctx_.clsRight) return false;
+    if (!ctx_.clsRight->blnHasRight(right::kEdit) || !OrganizationMayEnter()) return false;
+    return controller_->lngNowID == 0 ||
+           Ui().MakerId() == ctx_.clsAccountBase->CurrentOperator().lngOperatorID;
 }
 
 void FrmAskPrice::SayStoreChanged() {
@@ -72,8 +81,9 @@ void FrmAskPrice::ApprovalCommand() {
     if (!controller_ || !ctx_.clsAccountBase || !ctx_.MYgclsFlowModule) return;
     CAskPrice& c = *controller_;
     BillControls& ui = Ui();
-    // A bill ticked void leaves the workflow alone.
-    if (ui.Check(check::kVoid).Value() != 0) return;
+    // A bill ticked void leaves the workflow alone; so does an operator who may not change
+    // the bill, however the command reached the window.
+    if (ui.Check(check::kVoid).Value() != 0 || !ApprovalAllowed()) return;
 
     // A changed bill is saved first; a new bill without changes has nothing to submit.
     bool justSaved = false;
@@ -143,7 +153,7 @@ bool FrmAskPrice::CancelFlow(long lngID) {
         if (text::Trim(message).empty()) {
             tx.Commit();
             auto& button = Ui().Button(button::kApproval);
-            button.SetEnabled(true);
+            button.SetEnabled(ApprovalAllowed());
             button.SetCaption("申请审批(&S)");
             return true;
         }

@@ -491,15 +491,9 @@ void CAskPrice::grdCol_EnterCell() {
     if (auto* list = dynamic_cast<ReferenceList*>(editor))
         Step([&] { list->SetParenthWnd(grid.hWnd()); });
 
-    // The cell wholly inside the grid.
-    Step([&] {
-        while (grid.ColPos(col) + grid.ColWidth(col) > grid.ClientWidth() &&
-               grid.LeftCol() < grid.Cols() - 1) {
-            const int before = grid.LeftCol();
-            grid.SetLeftCol(before + 1);
-            if (grid.LeftCol() == before) break;  // as far as the grid scrolls
-        }
-    });
+    // The cell wholly inside the grid, whichever side of the shown columns it lies: a cell
+    // named from elsewhere (a refused save) may lie left of them.
+    Step([&] { ScrollColIntoView(col); });
     Grid2Button(row, col);
     ShowEditor();
     Step([&] { PlaceGridEditor(row, col, false); });

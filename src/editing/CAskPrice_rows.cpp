@@ -119,23 +119,25 @@ void CAskPrice::GrdCol_Mouseup(int Button, int /*Shift*/, int x, int y) {
         }
         return;
     }
-    {
+    // The grid's cell moves by code here, which enters nothing by itself. A new line is added
+    // outside that quiet: adding it commits the editor first, and the commit must write.
+    const auto moveTo = [&](int row, int col) {
         const auto unbound = shell::Restore(blnCtrlBinding, false);
-        const int last = grid.Rows() - 1;
-        const int below = last >= grid.FixedRows() ? grid.RowPos(last) + grid.RowHeight(last) : 0;
-        if (grid.Rows() <= grid.FixedRows()) {
-            // The first line.
-            InsertARow(true, true);
-            grid.SetCurrentCell(grid.FixedRows(), gridcol::kItem);
-        } else if (y >= below) {
-            // Below the last line: a new one, when the current line has an item.
-            if (blnNotNullRow(grid.Row())) InsertARow(false, true);
-            grid.SetCurrentCell(grid.Rows() - 1, gridcol::kItem);
-        } else if (x > grid.ColPos(gridcol::kItem) && x < grid.ColPos(grid.LeftCol())) {
-            const int under = grid.RowAt(y);
-            grid.SetCurrentCell(under >= grid.FixedRows() ? under : grid.Rows() - 1,
-                                gridcol::kItem);
-        }
+        grid.SetCurrentCell(row, col);
+    };
+    const int last = grid.Rows() - 1;
+    const int below = last >= grid.FixedRows() ? grid.RowPos(last) + grid.RowHeight(last) : 0;
+    if (grid.Rows() <= grid.FixedRows()) {
+        // The first line.
+        InsertARow(true, true);
+        moveTo(grid.FixedRows(), gridcol::kItem);
+    } else if (y >= below) {
+        // Below the last line: a new one, when the current line has an item.
+        if (blnNotNullRow(grid.Row())) InsertARow(false, true);
+        moveTo(grid.Rows() - 1, gridcol::kItem);
+    } else if (x > grid.ColPos(gridcol::kItem) && x < grid.ColPos(grid.LeftCol())) {
+        const int under = grid.RowAt(y);
+        moveTo(under >= grid.FixedRows() ? under : grid.Rows() - 1, gridcol::kItem);
     }
     grdCol_EnterCell();
 }

@@ -38,7 +38,7 @@ bool FrmAskPrice::ListActivityMenu(int intIndex) {
             c.grdCol_EnterCell();
             break;
         case lineitem::kDelete:
-            if (!c.blnRowsMayChange()) break;
+            // The question comes first; a closed bill then keeps its line (the delete refuses).
             if (c.ShowMsgOther(form_.hWnd(), "您确实要删除该条询价单的分录吗？",
                                msgflag::kYesNoQuestionNoDefault, "删除分录") != answer::kYes)
                 break;

@@ -162,8 +162,15 @@ void CAskPrice::grdCol_Scroll() {
     // editor still in place).
     Control* editor = ctrInput_;
     if (bytRegion == region::kGrid && editor && editor->Visible() && editor->Left() > 0) {
-        // Written without the checks of leaving the cell: the cursor stays where it was.
+        // Written without the checks of leaving the cell: the cursor stays where it was. A
+        // record chosen in a lookup is written as the list shows it; a typed text that matches
+        // no record is refused as a commit refuses it, once: the editor shows the cell's record
+        // again.
         Step([&] {
+            if (RefusedReference()) {
+                if (auto* list = dynamic_cast<ReferenceList*>(editor)) list->SeekId(lngOldID);
+                return;
+            }
             CommitGrid();
             MarkChangedPlace();
         });

@@ -1,7 +1,7 @@
 // The two prices of a line (with and without tax) kept consistent through its tax rate when
-// one of them, the tax, the unit or the exchange rate changes. The host's price calculation
-// derives one price from the other; the line shows both per its unit with the account set's
-// price decimals.
+// one of them or the tax changes: the host's price calculation derives one price from the
+// other. A new unit or exchange rate scales both prices alike. The line shows both per its
+// unit with the account set's price decimals.
 #include <unordered_map>
 
 #include "platform/db/Connection.h"
@@ -108,10 +108,11 @@ bool CAskPrice::ItemOfOtherTaxNature(long lngItemID) {
                {db::Id(lngItemID)}) != 0;
 }
 
-long CAskPrice::ScaledPriceColumn() const {
-    const auto& grid = Ui().Grid();
-    if (grid.ColWidth(gridcol::kPriceTax) > 0) return gridcol::kPriceTax;
-    return grid.ColWidth(gridcol::kPrice) > 0 ? gridcol::kPrice : gridcol::kPriceTax;
+void CAskPrice::ScalePrices(long lngRow, double dblRatio, bool blnBackRowCol) {
+    const double priceTax = CellNumber(lngRow, gridcol::kPriceTax) * dblRatio;
+    const double price = CellNumber(lngRow, gridcol::kPrice) * dblRatio;
+    WriteGrd(PriceText(priceTax), lngRow, gridcol::kPriceTax, blnBackRowCol);
+    WriteGrd(PriceText(price), lngRow, gridcol::kPrice, blnBackRowCol);
 }
 
 void CAskPrice::RecomputeLine(LinePricing& pricing, long lngRow, long lngCol, double dblRatio) {
@@ -169,15 +170,14 @@ void CAskPrice::ChangePricesToRate(double dblOldRate) {
     }
     if (newRate == dblOldRate) return;
 
-    LinePricing pricing = BillPricing();
-    const long scaled = ScaledPriceColumn();
+    // The value of a line in the base currency stays: both prices scale by the same ratio.
     const auto& grid = Ui().Grid();
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         // A line without prices has nothing to follow the rate.
         if (grid.TextMatrix(r, gridcol::kPriceTax).empty() &&
             grid.TextMatrix(r, gridcol::kPrice).empty())
             continue;
-        RecomputeLine(pricing, r, scaled, dblOldRate / newRate);
+        ScalePrices(r, dblOldRate / newRate, true);
     }
     WriteTotal();
 }
@@ -190,8 +190,7 @@ void CAskPrice::ChangePricesToUnit(long lngRow, long lngOldUnitID, long lngNewUn
     const double ratio = UsableFactor(pub.dblUnitFactor(lngNewUnitID)) /
                          UsableFactor(pub.dblUnitFactor(lngOldUnitID));
     if (ratio == 1.0) return;
-    LinePricing pricing = BillPricing();
-    RecomputeLine(pricing, lngRow, ScaledPriceColumn(), ratio);
+    ScalePrices(lngRow, ratio, true);
 }
 
 }  // namespace qv

@@ -162,8 +162,9 @@ std::optional<StoredLineFailure> CheckValues(const db::ResultSet& rs) {
     } else if (priceTax <= 0) {
         ending = "”的含税单价不能为空或小于零.";
         col = kColPriceTax;
-    } else if (discount < 0) {
-        // Only a discount below 0 is selected for its discount; 0 is a valid rate.
+    } else if (discount <= 0) {
+        // A line with a discount of 0 is selected only for another fault; the discount is
+        // named first all the same.
         ending = "”的扣率不能为空或小于零.";
         col = kColDiscount;
     } else if (discount > 100) {

@@ -145,13 +145,22 @@ void CAskPrice::ProposeBillNumber(const std::string& strCurrentReceiptNo) {
     const std::string proposal =
         pub.GetReceiptNO(intAccountYear, bytAccountPeriod, ui.ReceiptType(), strCurrentReceiptNo,
                          "", 0, kMaxReceiptNumber);
+    blnNumberRefusalUntold_ = false;
     if (text::TextToDbl(pub.strReceiptNumber(proposal)) < kMaxReceiptNumber + 1)
         ui.Field(field::kBillNo).SetCaption(proposal);
     else {
-        // A new bill never keeps the number of the bill shown before it.
+        // A new bill never keeps the number of the bill shown before it. A window prepared
+        // hidden (its first bill) shows nothing yet: the refusal is told once it is on screen.
         ui.Field(field::kBillNo).SetCaption("");
+        blnNumberRefusalUntold_ = !frm_->Visible();
         ShowMsg("单据号不能超过9999！", msgflag::kOkInformation, "新增单据");
     }
+}
+
+void CAskPrice::TellNumberRefusal() {
+    if (!blnNumberRefusalUntold_ || !frm_ || !frm_->Visible()) return;
+    blnNumberRefusalUntold_ = false;
+    ShowMsg("单据号不能超过9999！", msgflag::kOkInformation, "新增单据");
 }
 
 void CAskPrice::TakeOrganizationAndMaker() {

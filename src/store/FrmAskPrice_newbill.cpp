@@ -119,6 +119,8 @@ void FrmAskPrice::OpenNewBill(bool blnGetBillNo) {
         ui.Memo(memo::kStatus).SetForeColor(qv::ui::Rgb(255, 0, 0));
         IdToOther(c.lngNowID);
     }
+    // A number refused while the window was still hidden is told over the shown window.
+    c.TellNumberRefusal();
 }
 
 void FrmAskPrice::ClearBillWindow() {

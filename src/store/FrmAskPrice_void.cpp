@@ -80,7 +80,7 @@ void FrmAskPrice::VoidTicked() {
     if (c.ShowMsgOther(form_.hWnd(),
                        "本张" + ui.Title().Caption() + "保存后将不能取消作废，您确实要作废吗？",
                        msgflag::kYesNoQuestionNoDefault, "作废单据") != answer::kYes) {
-        c.SetcmdButtonEnabled(button::kApproval, true);
+        c.SetcmdButtonEnabled(button::kApproval, ApprovalAllowed());
         return;
     }
     {
@@ -123,7 +123,7 @@ void FrmAskPrice::VoidUnticked() {
         c.SetmblnEdit(true);
     // The status shown is the stored one again.
     if (ui.Status() != bytStoredStatus) ShowConfirmState(bytStoredStatus);
-    c.SetcmdButtonEnabled(button::kApproval, true);
+    c.SetcmdButtonEnabled(button::kApproval, ApprovalAllowed());
 }
 
 }  // namespace qv

@@ -395,8 +395,10 @@ FrmAskPrice::Written FrmAskPrice::WriteOnce(long lngID) {
     tx.Commit();
     committed = true;
 
-    // The bill as stored now.
+    // The bill as stored now. Its number is used: no proposal of this window is left to give
+    // back, whatever the window shows next.
     c.lngNowID = billId;
+    blnNumberProposed = false;
     for (const long id : removedLines_) shownLines_.erase(id);
     for (auto& [id, line] : writtenLines_) shownLines_[id] = std::move(line);
     replacedProposals_.clear();

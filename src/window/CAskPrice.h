@@ -96,6 +96,9 @@ class CAskPrice {
     // Prepares a new bill: empty head and one empty line, the template, a proposed number.
     void GetANewBill(long lngCurrentTemplateID, long lngCurrentReceiptTypeID,
                      const std::string& strCurrentReceiptNo, bool blnGetBillNo);
+    // A proposal refused beyond 9999 while the window was still hidden is told now that the
+    // window is on screen; nothing otherwise.
+    void TellNumberRefusal();
     // Shows the newest bill of the current period to an operator who may only query; true
     // when a stored bill was shown.
     bool ShowBillForViwer();
@@ -335,6 +338,8 @@ class CAskPrice {
     void ApplyNewBillTemplate(long lngTemplateID);
     // A proposed bill number, refused beyond 9999.
     void ProposeBillNumber(const std::string& strCurrentReceiptNo);
+    // The refusal of ProposeBillNumber could not be told: the window was hidden.
+    bool blnNumberRefusalUntold_ = false;
     // The current organization and the operator as the maker.
     void TakeOrganizationAndMaker();
     // No box ticked; the void box ready.
@@ -404,13 +409,12 @@ class CAskPrice {
     // indirectly (an indirect rate of 0 gives 0: it is never inverted).
     double dblRateInForce();
     // Every line's prices follow the exchange rate from dblOldRate (the rate in force before
-    // the change) to the one now in force: the shown price is multiplied by old ÷ new and the
-    // other derived from it. Nothing happens for an old rate of 0 or less, for an indirect
-    // rate of 0, or when the rate did not change; a new direct rate of 0 or less counts as 1.
+    // the change) to the one now in force: both prices are multiplied by old ÷ new. Nothing
+    // happens for an old rate of 0 or less, for an indirect rate of 0, or when the rate did
+    // not change; a new direct rate of 0 or less counts as 1.
     void ChangePricesToRate(double dblOldRate);
-    // The row's prices follow its unit from lngOldUnitID to lngNewUnitID: the shown price is
-    // multiplied by the new factor ÷ the old one (a factor of 0 or less counts as 1) and the
-    // other derived from it.
+    // The row's prices follow its unit from lngOldUnitID to lngNewUnitID: both prices are
+    // multiplied by the new factor ÷ the old one (a factor of 0 or less counts as 1).
     void ChangePricesToUnit(long lngRow, long lngOldUnitID, long lngNewUnitID);
     // A price as the grid shows it: the account set's price decimals, " " when it reads 0.
     std::string PriceText(double dblPrice) const;
@@ -444,9 +448,9 @@ class CAskPrice {
     struct LinePricing;
     LinePricing BillPricing();
     void RecomputeLine(LinePricing& pricing, long lngRow, long lngCol, double dblRatio);
-    // The column whose price is kept when both prices are scaled: the price with tax while it
-    // is shown, else the price without tax.
-    long ScaledPriceColumn() const;
+    // Both prices of the row multiplied by dblRatio, each rounded to the price decimals on its
+    // own (blank for 0); blnBackRowCol keeps the current cell.
+    void ScalePrices(long lngRow, double dblRatio, bool blnBackRowCol);
     // The item's nature computes tax the other way (for a line without the item's record).
     bool ItemOfOtherTaxNature(long lngItemID);
 

@@ -441,6 +441,10 @@ class FrmAskPrice {
     // ---- the approval command, deleting and voiding from the window
     // cmdButton(7): submits the bill shown, withdraws it or cancels its approval.
     void ApprovalCommand();
+    // The operator may put the bill shown into approval or take it out: the right to change
+    // bills now, the organization's entry flag, and the bill is new or of the operator's own
+    // making. Another operator's bill is never theirs to submit, even when they may see it.
+    bool ApprovalAllowed() const;
     // cmdConfirmInfo ("..."): the host's record of the bill's approval steps.
     void ConfirmInfoClick();
     // Reads the status back from the store and sets every control that follows it.

@@ -76,9 +76,10 @@ void FrmAskPrice::Form_Load() {
     noRight.SetAppearance(0);
     noRight.SetBorderStyle(0);
 
-    // A fresh window of the quotation bill.
+    // A fresh window of the quotation bill; it has proposed no number yet.
     blnJustLoaded = true;
     blnCommandBusy = false;
+    blnNumberProposed = false;
     form_.SetCaption("询价单");
     lngReceiptTypeID = kAskPriceReceiptType;
 

@@ -117,6 +117,27 @@ TEST(ApprovalCommand, AnApprovedBillLocksSourcesAndTheVoidBox) {
     EXPECT_EQ(ApprovalCaption(t), "取消审批");
 }
 
+TEST(ApprovalCommand, IsNotForAnOperatorWhoMayNotChangeTheBill) {
+    // Bill 6 is operator 1's. Operator 2 may only see it; operator 4 enters bills of her own.
+    // Neither gets the button, not even when the window becomes active again, and the command
+    // reached by any other route leaves the bill out of the workflow.
+    const struct {
+        const char* name;
+        long operatorId;
+    } cases[] = {{"MayOnlySeeIt", 2}, {"EntersBillsButNotItsMaker", 4}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        SaveSession t(6, k.operatorId);
+        EXPECT_FALSE(t.ui().Button(button::kApproval).Enabled());
+        t.w().Form_Activate();
+        EXPECT_FALSE(t.ui().Button(button::kApproval).Enabled());
+        t.w().ApprovalCommand();
+        EXPECT_EQ(StoredStatus(t.conn(), 6), status::kNone);
+        EXPECT_EQ(FlowRecords(t.conn(), 6), 0);
+        EXPECT_TRUE(t.Boxes().empty()) << t.LastBox();
+    }
+}
+
 TEST(ApprovalCommand, AStatusChangedElsewhereIsNeverDecidedOn) {
     // Bill 6 shown in status 0; another workstation submits it meanwhile.
     SaveSession t(6);

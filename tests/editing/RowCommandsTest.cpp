@@ -53,7 +53,7 @@ TEST(LineCommands, DeleteAsksFirstAndNeverLeavesTheBillWithoutALine) {
         {"NoDeletesNothing", 3, 2, "No", false, 3, demo::kPen + 1, true, false},
         {"YesDeletesTheCurrentLine", 3, 2, "Yes", false, 2, demo::kPen + 2, true, true},
         {"TheOnlyLineIsEmptied", 1, 1, "Yes", false, 1, 0, true, true},
-        {"AClosedBillIsNotAsked", 3, 2, "Yes", true, 3, demo::kPen + 1, false, false},
+        {"AClosedBillIsAskedThenKeepsItsLine", 3, 2, "Yes", true, 3, demo::kPen + 1, true, false},
     };
     for (const auto& k : cases) {
         EditSession t;

@@ -200,7 +200,7 @@ TEST(Prices, WhatTheHostCalculationIsHanded) {
     }
 }
 
-TEST(Prices, ANewUnitScalesTheShownPriceAndTheOtherFollowsThroughTheRate) {
+TEST(Prices, ANewUnitScalesBothPrices) {
     const struct {
         const char* name;
         bool priceTaxShown = true;
@@ -221,21 +221,22 @@ TEST(Prices, ANewUnitScalesTheShownPriceAndTheOtherFollowsThroughTheRate) {
          .price = "12",
          .wantPriceTax = "1.1300",
          .wantPrice = "1.0000"},
-        // 1.5 × 12 exactly; 18 ÷ 1.13 = 15.9292 where 1.3274 × 12 would be 15.9288.
-        {.name = "TheOtherIsDerived",
+        // Each price × 12 on its own: 1.3274 × 12 = 15.9288, where deriving it from the price
+        // with tax would give 18 ÷ 1.13 = 15.9292.
+        {.name = "NeitherIsDerived",
          .from = 1,
          .to = 2,
          .priceTax = "1.5",
          .price = "1.3274",
          .wantPriceTax = "18.0000",
-         .wantPrice = "15.9292"},
+         .wantPrice = "15.9288"},
         {.name = "PriceWithTaxHidden",
          .priceTaxShown = false,
          .from = 1,
          .to = 2,
          .priceTax = "1.5",
          .price = "1.3274",
-         .wantPriceTax = "17.9995",
+         .wantPriceTax = "18.0000",
          .wantPrice = "15.9288"},
         {.name = "UnitWithoutFactorCountsAsOne",
          .from = 999,
@@ -278,8 +279,8 @@ TEST(Prices, ANewExchangeRateRescalesEveryLine) {
     rate.SetCaption("7.0000");
     t.c().ChangePricesToRate(6.8);
     const std::vector<std::string> at7 = prices();
-    // 70 × 6.8 ÷ 7 = 68 and 113 × 6.8 ÷ 7 = 109.77142…; without tax through 13 %.
-    EXPECT_EQ(at7, (std::vector<std::string>{"68.0000", "60.1770", "", "", "109.7714", "97.1428"}));
+    // Each price × 6.8 ÷ 7: 70 → 68, 61.9469 → 60.1770, 113 → 109.7714, 100 → 97.1429.
+    EXPECT_EQ(at7, (std::vector<std::string>{"68.0000", "60.1770", "", "", "109.7714", "97.1429"}));
     EXPECT_EQ(t.grid().Row(), 2);
     EXPECT_EQ(t.grid().Col(), 5);
 

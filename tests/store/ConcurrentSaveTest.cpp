@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,21 +40,14 @@ struct Outcome {
     std::string message;  // the last message box, "" when none
 };
 
-// A new bill of two lines (pens and copy paper) saved from a fresh window. `number` is typed
-// into the number field when not empty.
-Outcome SaveNewBill(db::Connection& conn, const std::string& number) {
-    auto host = host::ReferenceHost::Open(conn, 1, "2026-12-10");
-    host->SetMessageBox(
-        [](qv::ui::Form* form, const std::string& text, int flags, const std::string& title) {
-            return qv::ui::HostMsgBox(form, text, flags, title);
-        });
-    qv::ui::MessageBoxService::Instance().Reset();
-    InterFace component;
-    host::AttachComponent(*host, component);
-    component.ShowNewBill(119, true);
-    FrmAskPrice& w = component.GetfrmAskPrice();
+// Two lines (pens and copy paper) on the new bill the window shows; `number` is typed into the
+// number field when not empty.
+void FillBill(FrmAskPrice& w, const std::string& number) {
     CAskPrice& c = *w.clsAskPrice();
     BillControls& ui = c.Ui();
+    // The partner box the bill opened with is put away first, as the operator's next click
+    // would, so that the save button does not commit its empty text over the partner.
+    c.InputCtrInvisible();
     ui.SetPartnerId(1);
     if (!number.empty()) ui.Field(field::kBillNo).SetCaption(number);
     auto& grid = ui.Grid();
@@ -73,13 +67,64 @@ Outcome SaveNewBill(db::Connection& conn, const std::string& number) {
         c.WriteGrd("100", r, gridcol::kDiscount, true);
     }
     c.blnIsChanged = true;
+}
+
+std::unique_ptr<host::ReferenceHost> OpenHost(db::Connection& conn) {
+    auto host = host::ReferenceHost::Open(conn, 1, "2026-12-10");
+    host->SetMessageBox(
+        [](qv::ui::Form* form, const std::string& text, int flags, const std::string& title) {
+            return qv::ui::HostMsgBox(form, text, flags, title);
+        });
+    qv::ui::MessageBoxService::Instance().Reset();
+    return host;
+}
+
+std::string LastMessage() {
+    const auto& boxes = qv::ui::MessageBoxService::Instance().Records();
+    return boxes.empty() ? "" : boxes.back().text;
+}
+
+// A new bill saved from a fresh window.
+Outcome SaveNewBill(db::Connection& conn, const std::string& number) {
+    auto host = OpenHost(conn);
+    InterFace component;
+    host::AttachComponent(*host, component);
+    component.ShowNewBill(119, true);
+    FrmAskPrice& w = component.GetfrmAskPrice();
+    FillBill(w, number);
     Outcome o;
     o.saved = w.SaveBill();
-    o.number = ui.Field(field::kBillNo).Caption();
-    const auto& boxes = qv::ui::MessageBoxService::Instance().Records();
-    if (!boxes.empty()) o.message = boxes.back().text;
-    c.blnIsChanged = false;  // the window closes without a prompt
+    o.number = w.clsAskPrice()->Ui().Field(field::kBillNo).Caption();
+    o.message = LastMessage();
+    w.clsAskPrice()->blnIsChanged = false;  // the window closes without a prompt
     return o;
+}
+
+// The bills of a workstation that saves with the save button: the window closes with each
+// save and opens again for the next bill.
+std::vector<Outcome> SaveAndCloseBills(db::Connection& conn, int bills) {
+    auto host = OpenHost(conn);
+    InterFace component;
+    host::AttachComponent(*host, component);
+    std::vector<Outcome> outcomes;
+    for (int b = 0; b < bills; ++b) {
+        qv::ui::MessageBoxService::Instance().Reset();
+        component.ShowNewBill(119, true);
+        FrmAskPrice& w = component.GetfrmAskPrice();
+        FillBill(w, "");
+        Outcome o;
+        o.number = w.clsAskPrice()->Ui().Field(field::kBillNo).Caption();
+        w.SaveAndClose();
+        o.saved = !w.Loaded();
+        if (!o.saved) {
+            o.number = w.clsAskPrice()->Ui().Field(field::kBillNo).Caption();
+            w.clsAskPrice()->blnIsChanged = false;
+            w.Form().Unload();
+        }
+        o.message = LastMessage();
+        outcomes.push_back(o);
+    }
+    return outcomes;
 }
 
 class ConcurrentSave : public ::testing::Test {
@@ -102,7 +147,10 @@ class ConcurrentSave : public ::testing::Test {
 
     // Starts every workstation at once; each saves `bills` new bills and reports every
     // outcome. Returns the outcomes of all; a workstation that crashed or was stuck fails.
-    std::vector<Outcome> RunStations(int bills, const std::string& number) {
+    // With blnSaveAndClose each workstation keeps one component and saves with the save
+    // button; otherwise each bill comes from a fresh window, saved with `number` typed.
+    std::vector<Outcome> RunStations(int bills, const std::string& number,
+                                     bool blnSaveAndClose = false) {
         int go[2];
         EXPECT_EQ(pipe(go), 0);
         std::vector<pid_t> children;
@@ -116,10 +164,13 @@ class ConcurrentSave : public ::testing::Test {
                 std::ofstream report(dir_ / ("station." + std::to_string(::getpid())));
                 try {
                     auto conn = db::Open(target_, db::OpenMode::Existing);
-                    for (int b = 0; b < bills; ++b) {
-                        const Outcome o = SaveNewBill(*conn, number);
+                    std::vector<Outcome> done;
+                    if (blnSaveAndClose)
+                        done = SaveAndCloseBills(*conn, bills);
+                    else
+                        for (int b = 0; b < bills; ++b) done.push_back(SaveNewBill(*conn, number));
+                    for (const Outcome& o : done)
                         report << o.saved << "\t" << o.number << "\t" << o.message << "\n";
-                    }
                 } catch (const std::exception& e) {
                     report << "error\t\t" << e.what() << "\n";
                     report.close();
@@ -189,6 +240,34 @@ TEST_F(ConcurrentSave, EightWorkstationsSavingNewBillsUnderAutomaticNumbering) {
                               {conn->QueryLong("SELECT MAX(lngAskPriceID) FROM AskPrice") -
                                kStations * kBills}),
               0);
+}
+
+TEST_F(ConcurrentSave, EightWorkstationsSavingAndClosingKeepEveryNumberTheySaved) {
+    // Each workstation saves with the save button, so every next bill comes in a window opened
+    // anew: no saved number is offered again, none is refused as taken, and the number book
+    // ends with every stored number used and no proposal left.
+    constexpr int kBills = 25;
+    Numbering(true);
+    auto conn = db::Open(target_);
+    const std::int64_t billsBefore = conn->QueryLong("SELECT COUNT(*) FROM AskPrice");
+
+    const std::vector<Outcome> outcomes = RunStations(kBills, "", true);
+    ASSERT_EQ(outcomes.size(), static_cast<std::size_t>(kStations * kBills));
+    for (const Outcome& o : outcomes) EXPECT_TRUE(o.saved) << o.number << ": " << o.message;
+
+    EXPECT_EQ(conn->QueryLong("SELECT COUNT(*) FROM AskPrice") - billsBefore, kStations * kBills);
+    EXPECT_EQ(
+        conn->QueryLong("SELECT COUNT(*) FROM (SELECT DISTINCT intYear, bytPeriod, strReceiptNo,"
+                        " lngReceiptNo, lngOrganizationID FROM AskPrice) AS n") -
+            billsBefore,
+        kStations * kBills);
+    EXPECT_EQ(conn->QueryLong("SELECT COUNT(*) FROM AskPrice a WHERE NOT EXISTS (SELECT 1 FROM"
+                              " ReceiptNumber b WHERE b.lngReceiptTypeID = 119 AND b.intYear ="
+                              " a.intYear AND b.bytPeriod = a.bytPeriod AND b.strPrefix ="
+                              " a.strReceiptNo AND b.lngNumber = a.lngReceiptNo AND"
+                              " b.lngOrganizationID = a.lngOrganizationID AND b.bytState = 2)"),
+              0);
+    EXPECT_EQ(conn->QueryLong("SELECT COUNT(*) FROM ReceiptNumber WHERE bytState = 1"), 0);
 }
 
 TEST_F(ConcurrentSave, EightWorkstationsTypingTheSameNumber) {

@@ -122,20 +122,20 @@ TEST(NewBill, ProposalsStopAt9999) {
             "lngOrganizationID, bytState) VALUES (119, 2026, 12, 'XJ', $1, 2, 2)",
             {db::Value{static_cast<std::int64_t>(k.used)}});
         auto s = account.SignIn(1, "2026-12-10");
-        s.component->ShowNewBill(119, true);
-        EXPECT_EQ(Field(s.Window(), 2), k.shown);
-        // The first bill is prepared before the window shows, so a refusal is told only
-        // once the window is on screen: with the next new bill.
-        s.component->ShowNewBill(119, true);
-        EXPECT_EQ(Field(s.Window(), 2), k.shown);
+        // The first bill is prepared before the window shows, the next one in the shown
+        // window: each refusal is told once.
         const auto& boxes = MessageBoxService::Instance().Records();
-        if (k.refused) {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].text, "单据号不能超过9999！");
-            EXPECT_EQ(boxes[0].title, "新增单据");
-            EXPECT_EQ(boxes[0].flags, 8256);
-        } else {
-            EXPECT_TRUE(boxes.empty());
+        for (std::size_t bill = 1; bill <= 2; ++bill) {
+            s.component->ShowNewBill(119, true);
+            EXPECT_EQ(Field(s.Window(), 2), k.shown);
+            if (!k.refused) {
+                EXPECT_TRUE(boxes.empty());
+                continue;
+            }
+            ASSERT_EQ(boxes.size(), bill);
+            EXPECT_EQ(boxes.back().text, "单据号不能超过9999！");
+            EXPECT_EQ(boxes.back().title, "新增单据");
+            EXPECT_EQ(boxes.back().flags, 8256);
         }
     }
 }

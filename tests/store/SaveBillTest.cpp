@@ -4,6 +4,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "host/ReferenceHost.h"
 #include "platform/ui/CheckBox.h"
@@ -350,6 +351,38 @@ TEST(SaveBill, TheSaveButtonClosesTheWindowOnlyAfterASave) {
     EXPECT_EQ(t.conn().QueryLong("SELECT COUNT(*) FROM AskPrice WHERE lngReceiptNo = 3 AND"
                                  " bytPeriod = 12"),
               1);
+}
+
+TEST(SaveBill, EachBillSavedAndClosedKeepsItsOwnNumber) {
+    // After a save and close the next bill comes in a new window, straight away or after the
+    // saved bill was shown again: every bill is stored under its own number, every number is
+    // recorded as used and no proposal is left behind.
+    const struct {
+        const char* name;
+        bool reopen;
+    } cases[] = {{"NewStraightAway", false}, {"NewAfterTheSavedBillWasShown", true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        SaveSession t;
+        std::vector<long> ids;
+        for (int bill = 0; bill < 2; ++bill) {
+            if (bill > 0) {
+                if (k.reopen) t.s.component->ShowOldBill(ids.back());
+                t.s.component->ShowNewBill(119, true);
+            }
+            t.FillNewBill();
+            t.w().SaveAndClose();
+            ASSERT_FALSE(t.w().Loaded()) << t.LastBox();
+            ids.push_back(
+                static_cast<long>(t.conn().QueryLong("SELECT MAX(lngAskPriceID) FROM AskPrice")));
+        }
+        EXPECT_EQ(t.conn().QueryLong("SELECT COUNT(DISTINCT lngReceiptNo) FROM AskPrice WHERE"
+                                     " lngAskPriceID IN ($1, $2) AND strReceiptNo = 'XJ'",
+                                     {db::Id(ids[0]), db::Id(ids[1])}),
+                  2);
+        for (const long number : {3, 4}) EXPECT_EQ(BookState(t.conn(), 12, "XJ", number), 2);
+        EXPECT_EQ(t.conn().QueryLong("SELECT COUNT(*) FROM ReceiptNumber WHERE bytState = 1"), 0);
+    }
 }
 
 TEST(SaveBill, NoInTheClosePromptFreesTheProposedNumber) {
